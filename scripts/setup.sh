@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the build, the game, the tools and the tests need.
+# Safe to run again: it only installs what is missing, and runs apt-get update once.
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
+  # libraries the game links
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev libbox2d-dev libssl-dev
+  # asset generator
+  libcairo2-dev libfreetype-dev libstb-dev fonts-dejavu-core fonts-noto-cjk
+  # tests and benchmarks
+  libgtest-dev libgmock-dev googletest libbenchmark-dev openjdk-17-jdk-headless
+  xvfb xauth xdotool x11-apps imagemagick sox
+  # optional: mp3 music for Android packaging
+  lame
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: every package is installed"
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+elif command -v sudo >/dev/null 2>&1; then
+  sudo=(sudo)
+else
+  echo "setup: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  exit 1
+fi
+
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
