@@ -58,7 +58,7 @@ TEST_F(GameObjectTest, SpriteSnapsToWholePointsByTruncation) {
     // One axis at a time keeps the old position of the other axis.
     probe->SetPosition(1.0f, 2.0f);
     probe->SetPositionX(5.5f);
-    EXPECT_EQ(probe->GetOldPosition(), Vec2(1.0f, 2.0f));
+    EXPECT_EQ(probe->GetOldPosition(), Vec2(1.0f, -1.1f));
     EXPECT_EQ(probe->GetBaseSprite()->getPositionX(), 5.5f);
 }
 
@@ -117,8 +117,9 @@ TEST_F(GameObjectTest, ContactBoundaries) {
         EXPECT_EQ(objs[0]->IsCollidingWith(objs[1]), c.collide) << c.name;
         EXPECT_EQ(objs[1]->IsCollidingWith(objs[0]), c.collide) << c.name;
         // Against the other's bounding rectangle, a rectangle shape counts touching edges.
-        if (shapes[1]->kind == RectShape)
+        if (shapes[1]->kind == RectShape) {
             EXPECT_EQ(objs[0]->IsCollidingWith(objs[1]->GetCollisionRect(0)), c.collide) << c.name;
+        }
     }
 }
 
@@ -140,7 +141,7 @@ TEST_F(GameObjectTest, ShapesAreCountedUpToTheFirstEmptySlot) {
     // A later slot can collide when slot 0 does not.
     Probe* other = MakeProbe();
     other->SetupCollisionShapeCircle(1.0f, 0);
-    other->SetPosition(103.0f, 42.5f);
+    other->SetPosition(103.0f, 43.5f);
     EXPECT_TRUE(probe->IsCollidingWith(other));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "game/world/ground.h"
+#include "game/world/player.h"
 
 #include <vector>
 

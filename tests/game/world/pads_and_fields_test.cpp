@@ -170,6 +170,7 @@ TEST_F(PadsAndFieldsTest, WrongSidePadIsAnObstacle) {
             object->Cleanup();
         pads.clear();
         play.levelFailedCalls = 0;
+        play.paused = false;
         StartLevel(400);
         player->Go();
         play.speed = base;

@@ -269,7 +269,7 @@ TEST_F(PlayerTest, HiSpeedFaceAndBack) {
     player->ExitLowSpeed();
     EXPECT_TRUE(BodyShows("player_hispeed.psd"));
     player->ExitHiSpeed();
-    EXPECT_TRUE(BodyShows("player_standard.psd"));
+    EXPECT_TRUE(BodyShows(Player::GetEmotionFrameName(player->GetBaseEmotion())));
     EXPECT_FALSE(player->IsHiSpeed());
 }
 

@@ -42,7 +42,11 @@ public:
     void OnJumpSmall() override { ++smallJumps; }
     void OnJumpBig() override { ++bigJumps; }
     void OnLanded() override { ++landings; }
-    void LevelFailed() override { ++levelFailedCalls; }
+    // The play session then leaves play: everything freezes.
+    void LevelFailed() override {
+        ++levelFailedCalls;
+        paused = true;
+    }
     void EnterHiSpeed() override { ++enterHiSpeed; }
     void ExitHiSpeed() override { ++exitHiSpeed; }
     void EnterLowSpeed() override { ++enterLowSpeed; }
