@@ -277,7 +277,12 @@ TEST_F(PlayerTest, HiSpeedFaceAndBack) {
 TEST_F(PlayerTest, RunningLegsKeepTheirAnimationWhenTheStateIsEnteredAgain) {
     Sprite* legs = player->GetLegsSprite();
     ASSERT_EQ(legs->getNumberOfRunningActions(), 1u);
-    Step(5);
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    // Four running frames of 0.075 s each.
+    Step(4);
+    EXPECT_EQ(legs->getSpriteFrame(), cache->getSpriteFrameByName("player_move_legs1.psd"));
+    Step(1);
+    EXPECT_EQ(legs->getSpriteFrame(), cache->getSpriteFrameByName("player_move_legs2.psd"));
     player->Go();
     EXPECT_EQ(legs->getNumberOfRunningActions(), 1u);
     // A jump swaps the animation for the jump pose.
