@@ -368,3 +368,19 @@ TEST_F(PlayerTest, LandingWithNoFallThisFrameStartsTheJumpWithoutAStep) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayerTest, PausingHoldsTheRunningLegs) {
+    Sprite* legs = player->GetLegsSprite();
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    Step(1);
+    player->OnGamePaused(true);
+    Step(10);
+    EXPECT_EQ(legs->getSpriteFrame(), cache->getSpriteFrameByName("player_move_legs1.psd"));
+    player->OnGamePaused(false);
+    Step(4);
+    EXPECT_EQ(legs->getSpriteFrame(), cache->getSpriteFrameByName("player_move_legs2.psd"));
+}
+
+} // namespace
