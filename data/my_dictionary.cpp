@@ -294,14 +294,12 @@ bool MyDictionary::loadRootSubDictFromFile(const char* path) {
     std::ifstream in(OrEmpty(path), std::ios::binary);
     if (!in) {
         PlistLog("property list: cannot read %s", OrEmpty(path));
-        m_vPath.clear();
         LoadFailed();
         return false;
     }
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
         PlistLog("property list: cannot read %s", OrEmpty(path));
-        m_vPath.clear();
         LoadFailed();
         return false;
     }

@@ -322,6 +322,25 @@ TEST(MyDictionary, NumbersParseWithOverflowClamped) {
     EXPECT_EQ(d.getIntegerForKey("junk"), 0);
 }
 
+// A stream facet with a decimal comma, so the C++ side is tested without installed locales.
+struct CommaPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(MyDictionary, RealsAreWrittenWithAPointWhateverTheGlobalStreamLocale) {
+    std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+    MyDictionary d;
+    d.setFloatForKey("f", 1234.5f);
+    d.setRectForKey("r", Rect(0.5f, 1, 2, 3));
+    std::string rect = d.getStringForKey("r");
+    float f = d.getFloatForKey("f");
+    std::locale::global(previous);
+    EXPECT_EQ(rect, "{{0.5,1},{2,3}}");
+    EXPECT_EQ(f, 1234.5f);
+}
+
 TEST(MyDictionary, NumbersIgnoreTheProcessLocale) {
     // Both the C and the C++ global locale switch to a decimal comma, when one is installed.
     std::locale comma;
