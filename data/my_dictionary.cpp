@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -14,12 +15,13 @@
 #include <fstream>
 #include <iterator>
 #include <locale.h>
+#include <locale>
 #include <sstream>
-#include <system_error>
 
 namespace {
 
-// The dictionary's only log line: why a document could not be used.
+// The dictionary's only log line: why a document could not be used. Goes to stderr until the
+// dictionary is wired to the engine's log.
 void PlistLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void PlistLog(const char* format, ...) {
     va_list args;
@@ -83,7 +85,6 @@ float ParseFloat(const char* text) {
 
 // Base-10 strtol semantics clamped to int: leading white space, a sign, then digits.
 int ParseInt(const char* text) {
-    errno = 0;
     long v = std::strtol(text, nullptr, 10);
     if (v > INT_MAX)
         return INT_MAX;
