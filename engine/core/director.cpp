@@ -37,7 +37,9 @@ Director::~Director() {
 
 // With a scene already running this is a replacement, which is what a caller that does not
 // track whether it ran one before wants.
-void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+void Director::runWithScene(Scene* scene) {
+    replaceScene(scene);
+}
 
 void Director::replaceScene(Scene* scene) {
     if (!scene) {
