@@ -1,6 +1,6 @@
 #include "engine/audio/sdl_audio_backend.h"
 
-#include "engine/platform/platform_log.h"
+#include "engine/base/log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -37,12 +37,12 @@ bool SdlAudioBackend::ensureDevice() {
     if (m_bUnavailable)
         return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        platformLog("audio: no sound (%s)", SDL_GetError());
+        engineLog("audio: no sound (%s)", SDL_GetError());
         m_bUnavailable = true;
         return false;
     }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        platformLog("audio: no sound (%s)", Mix_GetError());
+        engineLog("audio: no sound (%s)", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m_bUnavailable = true;
         return false;
@@ -65,7 +65,7 @@ Mix_Chunk* SdlAudioBackend::chunkFor(const std::string& path) {
     if (!chunk) {
         // Logged and tried once: a missing sound played on every jump must not hit the disk.
         m_unloadable.emplace(path);
-        platformLog("audio: cannot load %s (%s)", path.c_str(), Mix_GetError());
+        engineLog("audio: cannot load %s (%s)", path.c_str(), Mix_GetError());
         return nullptr;
     }
     m_chunks.emplace(path, chunk);
@@ -82,7 +82,7 @@ void SdlAudioBackend::playMusic(const std::string& path, bool loop) {
         m_music = Mix_LoadMUS(path.c_str());
         m_musicPath = m_music ? path : std::string();
         if (!m_music) {
-            platformLog("audio: cannot load music %s (%s)", path.c_str(), Mix_GetError());
+            engineLog("audio: cannot load music %s (%s)", path.c_str(), Mix_GetError());
             return;
         }
     }
