@@ -133,7 +133,11 @@ void GameManager::LoadImportantData() {
 }
 
 void GameManager::SaveUserDefault(bool flush) {
-    if (m_bRecordLoaded) {
+    // Before the record is loaded the store holds the only copy of the player's progress.
+    if (!m_bRecordLoaded) {
+        return;
+    }
+    {
         UserDefault* store = UserDefault::getInstance();
         store->setIntegerForKey("Version", kRecordVersion);
         store->setBoolForKey("ImportDone", true);
