@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // Reference-counted engine object. A new object starts with one reference; autorelease()

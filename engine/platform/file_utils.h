@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Finds and reads the game's resource files, and names the per-user writable folder.
+// Relative names are looked up in the search paths in order; the first match wins.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    // Forgets search paths and the writable-path override (tests).
+    static void destroyInstance();
+
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+
+    // The path of an existing regular file for `filename`, "" when there is none. An absolute
+    // name is answered as it stands when it exists. With no search paths, relative names are
+    // looked up in the current folder.
+    std::string fullPathForFilename(const std::string& filename) const;
+    // True when `filename` resolves to an existing regular file.
+    bool isFileExist(const std::string& filename) const;
+    bool isDirectoryExist(const std::string& path) const;
+
+    // Whole-file reads; `filename` is resolved like fullPathForFilename. An empty vector or
+    // string answers a missing or unreadable file.
+    std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
+    std::string getStringFromFile(const std::string& filename) const;
+    // Reads into the caller's buffer, reusing its capacity; false (and an empty buffer) when
+    // the file is missing or cannot be read. Tells an empty file from a missing one.
+    bool getDataFromFile(const std::string& filename, std::vector<uint8_t>& buffer) const;
+
+    // The per-user data folder with a trailing '/': the override when one is set, else
+    // $XDG_DATA_HOME/zorblet/, else ~/.local/share/zorblet/. Not created here.
+    std::string getWritablePath() const;
+    // Overrides the writable folder (command line, tests); "" goes back to the default.
+    void setWritablePath(const std::string& path);
+    // Creates `path` and its missing parents; true when it exists as a folder afterwards.
+    bool createDirectories(const std::string& path) const;
+
+private:
+    FileUtils() = default;
+
+    std::vector<std::string> m_searchPaths;
+    std::string m_writablePath;
+};
