@@ -3,13 +3,16 @@
 #include "engine/base/ref.h"
 #include "engine/base/types.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class Action;
-class Renderer;
-class Scheduler;
 class ActionManager;
+class EventDispatcher;
+class Renderer;
+class Scene;
+class Scheduler;
 
 // A node of the scene graph. Positions are in the parent's space; rotation is in degrees,
 // positive clockwise. Children are drawn in ascending local z, equal z in the order they were
@@ -34,10 +37,13 @@ public:
     void removeFromParentAndCleanup(bool cleanup);
     virtual void reorderChild(Node* child, int localZOrder);
     Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
     // Sorted into draw order (ascending z, then arrival) before they are returned.
     const std::vector<Node*>& getChildren() const;
     size_t getChildrenCount() const { return m_children.size(); }
     Node* getParent() const { return m_pParent; }
+    // The Scene at the root of the node's tree, or null.
+    Scene* getScene() const;
     int getTag() const { return m_iTag; }
     void setTag(int tag) { m_iTag = tag; }
     int getLocalZOrder() const { return m_iLocalZOrder; }
@@ -117,6 +123,12 @@ public:
     void scheduleUpdateWithPriority(int priority);
     void unscheduleUpdate();
     virtual void update(float dt);
+    // Timed callbacks owned by the node (keyed), paused with it like its update.
+    void schedule(std::function<void(float)> callback, float interval, const std::string& key);
+    void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
+    void unscheduleAllCallbacks();
     Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);
@@ -129,6 +141,7 @@ public:
 
     Scheduler* getScheduler() const;
     ActionManager* getActionManager() const;
+    EventDispatcher* getEventDispatcher() const;
 
 protected:
     Node();
@@ -155,4 +168,12 @@ protected:
     Node* m_pParent = nullptr;
     mutable std::vector<Node*> m_children;
     mutable bool m_bChildrenDirty = false;
+
+private:
+    friend class EventDispatcher;
+    void insertChild(Node* child, int localZOrder);
+
+    // Draw-order stamp of the dispatcher's last walk of the running scene.
+    unsigned int m_uEventVisit = 0;
+    int m_iEventOrder = 0;
 };

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+// The persistent key/value settings store: typed values under text keys, kept in memory and
+// written to an XML file in the writable folder by flush(). Every read takes a default that
+// answers a missing key or a value of another type. A flush replaces the file atomically, so
+// a crash leaves either the old or the new file. A file that cannot be read as a store is
+// moved aside under a time-stamped name (kept, never overwritten) and the store starts empty.
+class UserDefault {
+public:
+    static UserDefault* getInstance();
+    // Drops the instance without flushing; the next getInstance() reads the file again.
+    static void resetInstance();
+    // The file the next instance uses; "" goes back to <writable path>/UserDefault.xml.
+    // Drops the current instance.
+    static void setFilePath(const std::string& path);
+    static std::string getFilePath();
+
+    int getIntegerForKey(std::string_view key, int defaultValue = 0) const;
+    bool getBoolForKey(std::string_view key, bool defaultValue = false) const;
+    float getFloatForKey(std::string_view key, float defaultValue = 0.0f) const;
+    double getDoubleForKey(std::string_view key, double defaultValue = 0.0) const;
+    std::string getStringForKey(std::string_view key, const std::string& defaultValue = "") const;
+
+    void setIntegerForKey(std::string_view key, int value);
+    void setBoolForKey(std::string_view key, bool value);
+    void setFloatForKey(std::string_view key, float value);
+    void setDoubleForKey(std::string_view key, double value);
+    void setStringForKey(std::string_view key, std::string_view value);
+    void deleteValueForKey(std::string_view key);
+    bool hasKey(std::string_view key) const;
+
+    // Writes the store to its file: a temporary file in the same folder, fsync, rename over
+    // the old file, fsync of the folder. False (and a log line) when the file could not be
+    // replaced; the old file is then left as it was.
+    bool flush();
+
+    // Where an unreadable file was moved at load ("" when none was).
+    const std::string& getMovedAsidePath() const { return m_movedAsidePath; }
+
+private:
+    UserDefault() = default;
+    void load();
+    bool moveAside();
+    void setText(std::string_view key, std::string_view text);
+    const std::string* find(std::string_view key) const;
+
+    std::string m_filePath;
+    std::map<std::string, std::string, std::less<>> m_values;
+    std::string m_movedAsidePath;
+    std::string m_flushBuffer;
+    // Set when an unreadable file could not be moved aside: flushing would overwrite it.
+    bool m_bFileBlocked = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/menu_item.h"
+
+// A menu item drawn with images (any nodes, normally sprites): the normal one, the selected
+// one while held or focused, the disabled one while disabled. Missing images fall back to
+// the normal one. The item's content size is the normal image's.
+class MenuItemSprite : public MenuItem {
+public:
+    static MenuItemSprite* create(Node* normal, Node* selected, Callback callback = nullptr);
+    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled,
+                                  Callback callback = nullptr);
+    bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled, Callback callback);
+
+    // Replacing an image removes the old one from the item (it is released, not cleaned up).
+    void setNormalImage(Node* image);
+    void setSelectedImage(Node* image);
+    void setDisabledImage(Node* image);
+    Node* getNormalImage() const { return m_pNormal; }
+    Node* getSelectedImage() const { return m_pSelected; }
+    Node* getDisabledImage() const { return m_pDisabled; }
+
+    void selected() override;
+    void unselected() override;
+    void setEnabled(bool enabled) override;
+    void setFocused(bool focused) override;
+
+protected:
+    MenuItemSprite() = default;
+    void replaceImage(Node*& slot, Node* image, int z);
+    void updateImagesVisibility();
+
+    Node* m_pNormal = nullptr;
+    Node* m_pSelected = nullptr;
+    Node* m_pDisabled = nullptr;
+};
