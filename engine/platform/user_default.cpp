@@ -1,7 +1,7 @@
 #include "engine/platform/user_default.h"
 
+#include "engine/base/log.h"
 #include "engine/platform/file_utils.h"
-#include "engine/platform/platform_log.h"
 
 #include <pugixml.hpp>
 
@@ -141,9 +141,9 @@ void UserDefault::load() {
     m_values.clear();
     struct stat st;
     if (::stat(m_filePath.c_str(), &st) != 0) {
-        if (errno != ENOENT) {
-            platformLog("UserDefault: cannot examine %s: %s", m_filePath.c_str(),
-                        std::strerror(errno));
+        if (errno != ENOENT && errno != ENOTDIR) {
+            engineLog("UserDefault: cannot examine %s: %s", m_filePath.c_str(),
+                      std::strerror(errno));
             m_bFileBlocked = !moveAside();
         }
         return; // first start: no file yet
@@ -169,7 +169,7 @@ void UserDefault::load() {
             problem = "no userDefaultRoot element";
     }
     if (problem) {
-        platformLog("UserDefault: %s is unusable (%s)", m_filePath.c_str(), problem);
+        engineLog("UserDefault: %s is unusable (%s)", m_filePath.c_str(), problem);
         m_bFileBlocked = !moveAside();
         return;
     }
@@ -193,16 +193,16 @@ bool UserDefault::moveAside() {
     for (int n = 1; n < 1000; ++n) {
         if (renameNoReplace(m_filePath, target)) {
             m_movedAsidePath = target;
-            platformLog("UserDefault: moved the unusable file to %s; starting with defaults",
-                        target.c_str());
+            engineLog("UserDefault: moved the unusable file to %s; starting with defaults",
+                      target.c_str());
             return true;
         }
         if (errno != EEXIST)
             break;
         target = base + "-" + std::to_string(n);
     }
-    platformLog("UserDefault: cannot move %s aside (%s); settings will not be saved",
-                m_filePath.c_str(), std::strerror(errno));
+    engineLog("UserDefault: cannot move %s aside (%s); settings will not be saved",
+              m_filePath.c_str(), std::strerror(errno));
     return false;
 }
 
@@ -296,13 +296,13 @@ void UserDefault::deleteValueForKey(std::string_view key) {
 
 bool UserDefault::flush() {
     if (m_bFileBlocked) {
-        platformLog("UserDefault: not saving over the unusable %s", m_filePath.c_str());
+        engineLog("UserDefault: not saving over the unusable %s", m_filePath.c_str());
         return false;
     }
     std::string folder = parentFolder(m_filePath);
     if (!FileUtils::getInstance()->createDirectories(folder)) {
-        platformLog("UserDefault: cannot create the folder %s: %s", folder.c_str(),
-                    std::strerror(errno));
+        engineLog("UserDefault: cannot create the folder %s: %s", folder.c_str(),
+                  std::strerror(errno));
         return false;
     }
 
@@ -347,8 +347,8 @@ bool UserDefault::flush() {
     if (!ok) {
         int savedErrno = errno;
         ::unlink(tempPath.c_str());
-        platformLog("UserDefault: cannot save %s (%s: %s)", m_filePath.c_str(), step,
-                    std::strerror(savedErrno));
+        engineLog("UserDefault: cannot save %s (%s: %s)", m_filePath.c_str(), step,
+                  std::strerror(savedErrno));
         return false;
     }
     // The rename is durable only once the folder itself is on disk.

@@ -70,6 +70,12 @@ protected:
     float m_fWidth = 0.0f;
     int m_iLineCount = 0;
     BlendFunc m_blend;
+    struct LineSpan {
+        size_t begin, end; // code point range
+        float width;       // without trailing spaces
+    };
+
     std::vector<PlacedGlyph> m_glyphs;
+    std::vector<LineSpan> m_lines;
     std::vector<uint32_t> m_codepoints;
 };

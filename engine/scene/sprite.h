@@ -60,9 +60,20 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& world, const Color4B& color) override;
 
+    // Quads the sprite emits (more than one only when the rect reaches past the texture).
+    int getQuadCount() const { return m_iQuadCount; }
+
 protected:
     Sprite() = default;
     void updateGeometry();
+    void dropFrame();
+
+    // One quad in the sprite's own space, y up; corners as in Quad.
+    struct LocalQuad {
+        Vec2 pos[4];
+        Vec2 uv[4];
+    };
+    static constexpr int MAX_QUADS = 9;
 
     Texture2D* m_pTexture = nullptr;
     SpriteFrame* m_pSpriteFrame = nullptr;
@@ -74,4 +85,8 @@ protected:
     bool m_bFlippedX = false;
     bool m_bFlippedY = false;
     BlendFunc m_blend;
+    // The frame was made by getSpriteFrame from texture and rect, not given.
+    bool m_bDerivedFrame = false;
+    LocalQuad m_quads[MAX_QUADS];
+    int m_iQuadCount = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/sprite_sheet_reader.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -39,6 +41,8 @@ public:
 
 private:
     SpriteFrameCache() = default;
+    bool addSheet(const std::string& key, const SpriteSheetReader::Sheet& sheet, Texture2D* texture,
+                  const std::string& nameForErrors);
 
     std::map<std::string, SpriteFrame*> m_frames;
     std::map<std::string, std::string> m_aliases;

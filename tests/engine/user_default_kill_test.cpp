@@ -89,11 +89,13 @@ TEST(UserDefaultKillTest, KilledSaverLeavesTheOldOrTheNewFile) {
         UserDefault::resetInstance();
         auto* ud = UserDefault::getInstance();
         ASSERT_TRUE(ud->getMovedAsidePath().empty()) << "kill " << kill << " tore the file";
-        int onDisk = ud->getIntegerForKey("Counter", -1);
+        // Before the first save ever finished there is no file and so no counter.
+        int onDisk = ud->getIntegerForKey("Counter", 0);
+        ASSERT_EQ(ud->hasKey("Counter"), fs::exists(dir / "UserDefault.xml"));
         ASSERT_TRUE(onDisk == confirmed || onDisk == confirmed + 1)
             << "kill " << kill << ": file holds " << onDisk << ", last confirmed " << confirmed;
         if (onDisk == 0)
-            continue; // killed before the first save ever finished
+            continue;
         for (int k = 0; k < kKeys; ++k)
             ASSERT_EQ(ud->getIntegerForKey(keyName(k), -1), onDisk) << keyName(k);
         ASSERT_EQ(ud->getStringForKey("Digest"), "check-" + std::to_string(onDisk));

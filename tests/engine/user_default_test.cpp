@@ -1,5 +1,7 @@
 #include "engine/platform/user_default.h"
 
+#include "engine/base/log.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -26,8 +28,10 @@ protected:
         fs::create_directories(m_dir);
         m_file = (m_dir / "UserDefault.xml").string();
         UserDefault::setFilePath(m_file);
+        setEngineLogHook([this](const std::string& line) { m_log.push_back(line); });
     }
     void TearDown() override {
+        setEngineLogHook({});
         UserDefault::setFilePath("");
         fs::permissions(m_dir, fs::perms::owner_all);
         fs::remove_all(m_dir);
@@ -58,8 +62,16 @@ protected:
                std::to_string(score) + "</entry>\n</userDefaultRoot>\n";
     }
 
+    bool logMentions(const std::string& text) const {
+        for (const auto& line : m_log)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
     fs::path m_dir;
     std::string m_file;
+    std::vector<std::string> m_log;
 };
 
 TEST_F(UserDefaultTest, EveryTypeSurvivesAFlushAndReload) {
@@ -186,6 +198,7 @@ TEST_F(UserDefaultTest, UnusableFilesAreMovedAsideAndKept) {
         EXPECT_EQ(ud->getMovedAsidePath(), moved[0]);
         EXPECT_FALSE(fs::exists(m_file));
         EXPECT_TRUE(readFile(moved[0]) == c.content) << "the moved file must hold the original";
+        EXPECT_TRUE(logMentions(moved[0]));
 
         ud->setIntegerForKey("Score", 3);
         ASSERT_TRUE(ud->flush());
@@ -223,7 +236,9 @@ TEST_F(UserDefaultTest, FlushFailsWhenTheFolderCannotBeMade) {
     UserDefault::setFilePath((m_dir / "file" / "sub" / "UserDefault.xml").string());
     auto* ud = UserDefault::getInstance();
     ud->setIntegerForKey("Score", 1);
+    m_log.clear();
     EXPECT_FALSE(ud->flush());
+    EXPECT_TRUE(logMentions("cannot create the folder")) << "a failed save is logged";
 }
 
 TEST_F(UserDefaultTest, CreatesAMissingFolderOnFlush) {

@@ -1,0 +1,97 @@
+#include "engine/platform/open_url.h"
+
+#include "engine/base/log.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+std::function<bool(const std::string&)>& hookSlot() {
+    static std::function<bool(const std::string&)> hook;
+    return hook;
+}
+
+// Handlers started earlier; reaped without waiting so none stays a zombie for long.
+std::vector<pid_t>& startedHandlers() {
+    static std::vector<pid_t> pids;
+    return pids;
+}
+
+void reapFinishedHandlers() {
+    auto& pids = startedHandlers();
+    for (size_t i = 0; i < pids.size();) {
+        int status = 0;
+        pid_t r = ::waitpid(pids[i], &status, WNOHANG);
+        if (r == pids[i] || (r < 0 && errno == ECHILD)) {
+            pids[i] = pids.back();
+            pids.pop_back();
+        } else {
+            ++i;
+        }
+    }
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool isOpenableURL(const std::string& url) {
+    // Control characters (including an embedded NUL, which would cut the argument short) have
+    // no place in an address.
+    for (unsigned char c : url)
+        if (c < 0x20 || c == 0x7f)
+            return false;
+    std::string_view u(url);
+    for (std::string_view scheme : {"http://", "https://"})
+        if (startsWithNoCase(u, scheme))
+            return u.size() > scheme.size() && u[scheme.size()] != '/';
+    if (startsWithNoCase(u, "market:"))
+        return u.size() > 7;
+    return false;
+}
+
+bool openURL(const std::string& url) {
+    if (!isOpenableURL(url)) {
+        engineLog("openURL: refused \"%s\" (only http, https and market addresses open)",
+                  url.c_str());
+        return false;
+    }
+    if (hookSlot())
+        return hookSlot()(url);
+
+    reapFinishedHandlers();
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    int rc = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        engineLog("openURL: cannot start xdg-open: %s", std::strerror(rc));
+        return false;
+    }
+    startedHandlers().push_back(pid);
+    return true;
+}
+
+void setOpenURLHook(std::function<bool(const std::string&)> hook) {
+    hookSlot() = std::move(hook);
+}
