@@ -39,9 +39,6 @@ public:
 
 protected:
     CommonScene() = default;
-    // Calls `hook` on every CommonLayer child, in child order, visible or not.
-    template <typename Hook> void ForEachLayer(Hook hook);
-
     int m_iDefaultLayerId = -1;
     bool m_bFirstRun = true;
     CommonLayer* m_pBackgroundLayer = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/gamepad_input_identifier.h"
+#include "engine/base/types.h"
 #include "engine/core/application.h"
 
 class GameManager;

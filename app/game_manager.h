@@ -52,6 +52,10 @@ public:
     // The game scene's layer of tag 0, or null before the game scene is built.
     GameLayer* GetPlayLayer() const;
 
+    // Reads the record and checks it (a wrong digest or an impossible value resets it), unlocks
+    // every world and saves the result.
+    void LoadImportantData();
+
     // Whether the record has been read from the store; before that nothing is saved, so a quit
     // during loading cannot overwrite a saved game with an empty record.
     bool IsRecordLoaded() const { return m_bRecordLoaded; }
@@ -70,10 +74,9 @@ public:
 
 protected:
     GameManager();
+    bool IsFullscreen() const override;
 
 private:
-    // Reads the record and checks it; resets it when the digest or a value is wrong.
-    void LoadImportantData();
     bool IsRecordInRange() const;
     // Sprite sheets, menu scene, game scene.
     void BuildScenes();

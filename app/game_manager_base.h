@@ -2,6 +2,7 @@
 
 #include "app/gamepad_input_identifier.h"
 #include "common/list.h"
+#include "common/units.h"
 #include "engine/base/types.h"
 
 #include <cstdio>
@@ -151,9 +152,15 @@ public:
     void StopMusic();
     void PauseMusic();
     void ResumeMusic();
+    void PauseAllSounds();
+    void ResumeAllSounds();
+    void StopAllSounds();
     // The file names the audio engine is given for a sound effect or a music track.
     std::string GetSoundFileName(const char* name);
     std::string GetMusicFileName(const char* name) const;
+
+    // Tests classify other devices through this; -1 asks the engine.
+    void SetTargetPlatformOverride(int platform) { m_iTargetPlatformOverride = platform; }
 
     // --- device -----------------------------------------------------------------------------
     int GetTargetPlatform() const;
@@ -190,6 +197,7 @@ public:
     void CreateBox2DWorld(const b2Vec2& gravity);
     void UpdateBox2DWorld(float dt, int velocityIterations, int positionIterations);
     b2World* GetBox2DWorld() const { return m_pBox2DWorld; }
+    void DestroyBox2DWorld();
     void MapSpriteFrameByName(const std::string& group, const std::string& name,
                               SpriteFrame* frame);
     SpriteFrame* GetSpriteFrameMappedByName(const std::string& group,
@@ -267,7 +275,11 @@ protected:
     // Whether the front end runs fullscreen; the design metrics of a fullscreen desktop differ.
     virtual bool IsFullscreen() const;
 
+    // Stops the track and drops its data, as a scene switch does.
+    void StopMusicAndRelease();
+
 private:
+    int m_iTargetPlatformOverride = -1;
     int m_iCurrentLanguage = 0;
     // Asked once, for the effect file names.
     int m_iSoundPlatform = -1;

@@ -27,8 +27,5 @@ public:
 
 protected:
     GameScene() = default;
-    // Calls `hook` on every visible GameLayer child.
-    template <typename Hook> void ForEachVisibleGameLayer(Hook hook);
-
     int m_iActiveGameLayer = 0;
 };
