@@ -1,5 +1,6 @@
 #include "app/game_manager.h"
 
+#include "app/collision_box.h"
 #include "app/game_application.h"
 #include "app/game_layer.h"
 #include "app/game_scene.h"
@@ -10,6 +11,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/scene/sprite_frame_cache.h"
+#include "game/play/play_layer.h"
 
 namespace {
 
@@ -84,8 +86,7 @@ void GameManager::BuildScenes() {
         m_pGameScene = GameScene::create();
         m_pGameScene->retain();
         m_pGameScene->AddGameLayer(InGameUILayer::create(), 1, kInGameUILayerTag);
-        // TODO: the play layer replaces this placeholder once the play session is in the build.
-        m_pGameScene->AddGameLayer(GameLayer::create(), 0, kPlayLayerTag);
+        m_pGameScene->AddGameLayer(PlayLayer::create(), 0, kPlayLayerTag);
         m_pGameScene->SetDefaultLayerId(kPlayLayerTag);
     }
 }
@@ -96,14 +97,19 @@ void GameManager::PreloadSoundEffects() {
     }
 }
 
-GameLayer* GameManager::GetPlayLayer() const {
-    return m_pGameScene != nullptr ? m_pGameScene->GetGameLayer(kPlayLayerTag) : nullptr;
+PlayLayer* GameManager::GetPlayLayer() const {
+    if (m_pGameScene == nullptr) {
+        return nullptr;
+    }
+    return dynamic_cast<PlayLayer*>(m_pGameScene->GetGameLayer(kPlayLayerTag));
 }
 
 void GameManager::PlayLevel(int world, int level) {
-    // TODO: write world and level into the play layer's current world and level.
-    (void)world;
-    (void)level;
+    PlayLayer* play = GetPlayLayer();
+    if (play == nullptr) {
+        return;
+    }
+    play->SetWorldAndLevel(world, level);
     RunSceneWithId(ESceneId_Game, kDefaultMenuId);
 }
 
@@ -114,8 +120,9 @@ void GameManager::PlayMenuMusic() {
 
 void GameManager::PlayGameMusic() {
     static const char* const kWorldMusic[kWorldCount] = {"music_w1", "music_w2", "music_w3"};
-    // TODO: the play layer's current world; -1 (after the last world) plays nothing new.
-    const int world = -1;
+    // After the last world the play layer's world is -1: nothing new plays.
+    const PlayLayer* play = GetPlayLayer();
+    const int world = play != nullptr ? play->GetWorld() : -1;
     if (IsValidWorldIndex(world)) {
         PlayMusic(kWorldMusic[world], true);
     }
@@ -146,18 +153,22 @@ void GameManager::OnCloseTamsikAd() {
 }
 
 bool GameManager::IsGamePaused() {
-    // TODO: the play layer's pause state.
-    return false;
+    const PlayLayer* play = GetPlayLayer();
+    return play != nullptr && play->IsGamePaused();
 }
 
 void GameManager::MoveToTrash(GameObject* object) {
-    // TODO: hand the object to the play layer's pools.
-    (void)object;
+    if (PlayLayer* play = GetPlayLayer()) {
+        play->MoveToTrash(object);
+    }
 }
 
 void GameManager::AddCollisionBox(CollisionBox* box) {
-    // TODO: add the debug sprite to the play layer at z-order 10.
-    (void)box;
+    // No object of this game asks for one; the hook is for debugging collision shapes.
+    PlayLayer* play = GetPlayLayer();
+    if (play != nullptr && box != nullptr) {
+        play->addChild(box, 10);
+    }
 }
 
 float GameManager::GetUnitBlockSize() {

@@ -5,7 +5,6 @@
 
 #include <string>
 
-class GameLayer;
 class PlayLayer;
 
 // The game's application singleton: the progress record and its storage, the one-time
@@ -50,7 +49,7 @@ public:
     static float GetUnitBlockSize();
 
     // The game scene's layer of tag 0, or null before the game scene is built.
-    GameLayer* GetPlayLayer() const;
+    PlayLayer* GetPlayLayer() const;
 
     // Reads the record and checks it (a wrong digest or an impossible value resets it), unlocks
     // every world and saves the result.

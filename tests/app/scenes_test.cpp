@@ -15,6 +15,7 @@
 #include "engine/core/view.h"
 #include "engine/platform/user_default.h"
 #include "engine/scene/sprite.h"
+#include "game/play/play_layer.h"
 
 #include <gtest/gtest.h>
 
@@ -219,7 +220,7 @@ TEST_F(AppTest, BackgroundReachesVisibleGameLayersOnlyInTheGameScene) {
     manager->OnApplicationEnterBackground();
     EXPECT_EQ(shown->m_iBackground, 0) << "the menu runs";
 
-    manager->RunSceneWithId(ESceneId_Game, -1);
+    manager->PlayLevel(0, 1);
     Frames(1);
     shown->OnShow();
     manager->OnApplicationEnterBackground();
@@ -230,7 +231,7 @@ TEST_F(AppTest, BackgroundReachesVisibleGameLayersOnlyInTheGameScene) {
 TEST_F(AppTest, SceneSwitchTakesEffectOnTheNextFrame) {
     GameManager* manager = StartToMenu();
     MenuLayer* menu = manager->GetMenuScene()->GetMenuLayer(0);
-    manager->RunSceneWithId(ESceneId_Game, -1);
+    manager->PlayLevel(0, 1);
     EXPECT_FALSE(menu->isVisible()) << "the old scene's layers are hidden at once";
     EXPECT_TRUE(manager->IsSceneRunning(ESceneId_Menu));
     EXPECT_TRUE(manager->GetPlayLayer()->isVisible()) << "the play layer is shown before entry";
@@ -255,6 +256,7 @@ TEST_F(AppTest, SceneIdWithoutASceneChangesNothing) {
     GameManager* manager = GameManager::Instance();
     // Before Init there is no menu or game scene.
     manager->RunSceneWithId(ESceneId_Game, -1);
+    manager->PlayLevel(0, 1);
     manager->RunSceneWithId(ESceneId_Menu, -1);
     Frames(1);
     EXPECT_TRUE(manager->IsSceneRunning(ESceneId_Loading));
@@ -282,7 +284,7 @@ TEST_F(AppTest, EventsReachOnlyTheRunningScenesLayers) {
     EXPECT_EQ(menuLayer->m_iVideoLoaded, 1) << "both scenes";
     EXPECT_EQ(gameLayer->m_iVideoLoaded, 1);
 
-    manager->RunSceneWithId(ESceneId_Game, -1);
+    manager->PlayLevel(0, 1);
     manager->OnAdExpanded();
     EXPECT_EQ(gameLayer->m_iAdExpanded, 0) << "the menu still runs until the next frame";
     Frames(1);
@@ -340,7 +342,7 @@ TEST_F(AppTest, CrossPromotionIsShownOnTheFirstMenuEntryOnly) {
     manager->HideTamsikAd();
     EXPECT_EQ(overlay->getParent(), nullptr);
     EXPECT_EQ(overlay->m_iHides, 1);
-    manager->RunSceneWithId(ESceneId_Game, -1);
+    manager->PlayLevel(0, 1);
     Frames(1);
     manager->RunSceneWithId(ESceneId_Menu, -1);
     Frames(1);
@@ -376,8 +378,21 @@ TEST_F(AppTest, MusicAndSoundOptions) {
     EXPECT_FALSE(manager->IsSoundsOn());
 }
 
+TEST_F(AppTest, PlayLevelSelectsTheLevelAndItsWorldsMusic) {
+    GameManager* manager = StartToMenu();
+    manager->PlayLevel(1, 5);
+    EXPECT_EQ(manager->GetPlayLayer()->GetWorld(), 1);
+    EXPECT_EQ(manager->GetPlayLayer()->GetLevel(), 5);
+    Frames(1);
+    EXPECT_TRUE(manager->IsSceneRunning(ESceneId_Game));
+    manager->PlayGameMusic();
+    EXPECT_NE(m_pAudio->getCurrentMusic().find("music_w2.wav"), std::string::npos);
+    EXPECT_FLOAT_EQ(AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.4f);
+}
+
 TEST_F(AppTest, GameMusicWithoutAWorldOnlySetsTheVolume) {
     GameManager* manager = StartToMenu();
+    manager->GetPlayLayer()->SetWorldAndLevel(-1, 0);
     manager->StopMusic();
     m_pAudio->clearCalls();
     manager->PlayGameMusic();
