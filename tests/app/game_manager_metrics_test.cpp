@@ -183,7 +183,7 @@ TEST_F(GameManagerMetricsTest, PointInSpriteUsesTheLayerScaleAndIncludesEdges) {
         {200, 100, ScaleFactorNone, true},
         {400, 200, ScaleFactorNone, false},
         {400, 200, ScaleFactorIPad, true},
-        {200, 100, static_cast<EScaleFactor>(9), true},
+        {200, 100, static_cast<EScaleFactor>(5), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
