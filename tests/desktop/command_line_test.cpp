@@ -1,0 +1,71 @@
+#include "desktop/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+CommandLineResult Parse(std::vector<const char*> args, CommandLineOptions& options,
+                        std::string& error) {
+    args.insert(args.begin(), "zorblet");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data(), options, error);
+}
+
+TEST(CommandLine, AcceptsEveryOption) {
+    CommandLineOptions o;
+    std::string error;
+    ASSERT_EQ(Parse({"--world", "2", "--level", "21", "--fullscreen", "--window", "800x600",
+                     "--data-dir", "/tmp/z", "--mute", "--headless", "--autoplay", "--frames",
+                     "900", "--screenshot", "shot%d.png", "--fps"},
+                    o, error),
+              CommandLineResult::Run)
+        << error;
+    EXPECT_EQ(o.world, 2);
+    EXPECT_EQ(o.level, 21);
+    EXPECT_TRUE(o.fullscreen && o.mute && o.headless && o.autoplay && o.fps);
+    EXPECT_EQ(o.windowWidth, 800);
+    EXPECT_EQ(o.windowHeight, 600);
+    EXPECT_EQ(o.dataDir, "/tmp/z");
+    EXPECT_EQ(o.frames, 900);
+    EXPECT_EQ(o.screenshot, "shot%d.png");
+}
+
+TEST(CommandLine, HelpStopsParsing) {
+    CommandLineOptions o;
+    std::string error;
+    EXPECT_EQ(Parse({"--help", "--bogus"}, o, error), CommandLineResult::Help);
+}
+
+TEST(CommandLine, BadValuesNameTheOption) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* option;
+    };
+    const Case cases[] = {
+        {{"--world", "4", "--level", "1"}, "--world"},
+        {{"--world", "1", "--level", "0"}, "--level"},
+        {{"--world", "x", "--level", "1"}, "--world"},
+        {{"--world", "1"}, "--level"},
+        {{"--level", "3"}, "--world"},
+        {{"--frames", "-5"}, "--frames"},
+        {{"--frames", "12abc"}, "--frames"},
+        {{"--frames"}, "--frames"},
+        {{"--window", "800"}, "--window"},
+        {{"--window", "10x10"}, "--window"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--screenshot", "a%s.png"}, "--screenshot"},
+        {{"--screenshot", "a%d%d.png"}, "--screenshot"},
+        {{"--speed"}, "--speed"},
+    };
+    for (const Case& c : cases) {
+        CommandLineOptions o;
+        std::string error;
+        EXPECT_EQ(Parse(c.args, o, error), CommandLineResult::Error) << c.args[0];
+        EXPECT_EQ(error.rfind(c.option, 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+} // namespace
