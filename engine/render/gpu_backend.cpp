@@ -14,6 +14,8 @@ GpuBackend::GpuBackend(SDL_Window* window, bool vsync) : m_pWindow(window) {
     if (renderer == nullptr)
         engineLog("GPU renderer: %s", SDL_GetError());
     setSdlRenderer(renderer);
+    // Art is drawn at twice its shown size: smooth minification looks right on screen.
+    setSmoothTextures(true);
 }
 
 GpuBackend::~GpuBackend() = default;
