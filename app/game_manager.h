@@ -55,8 +55,8 @@ public:
     // every world and saves the result.
     void LoadImportantData();
 
-    // Whether the record has been read from the store; before that nothing is saved, so a quit
-    // during loading cannot overwrite a saved game with an empty record.
+    // Whether the record has been read from the store (or reset); before that nothing is saved,
+    // so a quit during loading cannot overwrite a saved game with an empty record.
     bool IsRecordLoaded() const { return m_bRecordLoaded; }
 
     // The progress record: read and written directly by the play session and the menus.

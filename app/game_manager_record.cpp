@@ -71,6 +71,8 @@ void GameManager::ResetImportantData() {
     m_iTotalStarsCollected = 0;
     m_bWorldUnlocked[0] = true;
     m_iLevelState[0][0] = ELevelState_Open;
+    // A record set deliberately is as good as one read: it may be saved.
+    m_bRecordLoaded = true;
 }
 
 bool GameManager::IsRecordInRange() const {
