@@ -177,7 +177,10 @@ TEST_F(AppTest, StartShowsTheLoadingPictureThenTheMenuWithoutInput) {
 }
 
 TEST_F(AppTest, StartFillsTheConfiguration) {
-    StartToMenu();
+    GameManager* manager = StartToMenu();
+    // The desktop build: Linux, store not yet known.
+    EXPECT_EQ(manager->GetTargetPlatform(), ETargetPlatform_Linux);
+    EXPECT_EQ(manager->GetStorePlatform(), 0);
     AppConfig* config = AppConfig::Instance();
     EXPECT_EQ(config->getGameID(), 8);
     EXPECT_TRUE(config->getEnableTamsikAds());
