@@ -37,9 +37,9 @@ public:
     Matrix33 Transpose() const;
     // out := adjugate / determinant. When |determinant| <= tolerance the answer is false and
     // out keeps the unscaled adjugate.
-    bool Inverse(Matrix33& out, float tolerance = 1e-6f) const;
+    bool Inverse(Matrix33& out, float tolerance = EPSILON) const;
     // The inverse, or the adjugate of a singular matrix.
-    Matrix33 Inverse(float tolerance = 1e-6f) const;
+    Matrix33 Inverse(float tolerance = EPSILON) const;
     float Determinant() const;
 
     // M = L·diag(S)·R with L and R orthogonal and every S non-negative.
@@ -85,8 +85,8 @@ public:
     // out[i][j] = u[i]·v[j].
     static void TensorProduct(const Vector3& u, const Vector3& v, Matrix33& out);
 
-    // Used by SpectralNorm: the largest root of
-    // x³ + k2·x² + k1·x + k0.
+    // Used by SpectralNorm: the largest root of x³ + k2·x² + k1·x + k0 with three real roots,
+    // coefficients given as (k0, k1, k2).
     static float MaxCubicRoot(float coefficients[3]);
 
     static const Matrix33 ZERO;

@@ -9,10 +9,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
-// The renderer core is built separately; until it is part of the library the reference
-// stays weak, so programs that never make a Renderer link without it.
-asm(".weak _ZN8Renderer6renderEP4Node");
-
 namespace {
 void tickActions(void* manager, float dt) {
     static_cast<ActionManager*>(manager)->update(dt);
