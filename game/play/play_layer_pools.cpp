@@ -129,10 +129,12 @@ void PlayLayer::MoveToTrash(GameObject* object) {
 }
 
 void PlayLayer::FreeAllObjects() {
-    if (m_pPlayer->GetParentNode())
+    // Only what has been set up before needs cleaning (a layer without art has no batch node,
+    // so the parent alone cannot tell).
+    if (m_bLevelSetUp) {
         m_pPlayer->Cleanup();
-    if (m_pGround->GetParentNode())
         m_pGround->Cleanup();
+    }
     ReleaseAll(m_lstObstacles, m_lstFreeObstacles);
     ReleaseAll(m_lstStars, m_lstFreeStars);
     ReleaseAll(m_lstSpeedChanges, m_lstFreeSpeedChanges);
@@ -232,6 +234,7 @@ void PlayLayer::ResetLevel(bool restart) {
     FreeAllObjects();
     m_pGround->Setup(m_pBatchNode, kGroundAndPlayerPriority);
     m_pPlayer->Setup(m_pBatchNode, kGroundAndPlayerPriority, restart);
+    m_bLevelSetUp = true;
     UpdateWorldBackground();
 }
 
