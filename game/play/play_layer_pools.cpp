@@ -2,8 +2,6 @@
 // it is placed and in the free list after it is released; new objects are allocated only when
 // a free list is empty, so rebuilding a level allocates nothing once each pool has peaked.
 
-#if __has_include("game/world/player.h") // the play layer needs the game world
-
 #include "app/game_manager.h"
 #include "engine/scene/sprite_batch_node.h"
 #include "game/play/level_maker.h"
@@ -252,5 +250,3 @@ bool PlayLayer::PreparePlaySelectedLevel() {
     m_iPreviousLevelsScore = m_iLevel < 2 ? 0 : GetWorldScore(m_iWorld, m_iLevel - 1);
     return BuildLevel(false);
 }
-
-#endif

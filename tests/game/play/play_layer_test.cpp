@@ -1,5 +1,3 @@
-#if __has_include("game/world/player.h") // needs the game world
-
 #include "app/game_manager.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/recording_audio_backend.h"
@@ -307,5 +305,3 @@ TEST_F(PlayLayerTest, AWorldOrLevelOutsideTheCatalogueBuildsNothing) {
 }
 
 } // namespace
-
-#endif
