@@ -245,6 +245,7 @@ private:
     List<ForceField*> m_lstFreeForceFields;
     List<BouncePad*> m_lstFreeBouncePads;
     int m_iPooledObjects = 0;
+    bool m_bLevelSetUp = false;
 
     // design metrics, fixed at construction
     float m_fDesignWidth = 0.0f;

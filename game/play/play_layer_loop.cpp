@@ -1,8 +1,6 @@
 // The play loop: the frame update in its fixed step order, the states and their messages,
 // contact resolution and the callbacks of the level objects.
 
-#if __has_include("game/world/player.h") // the play layer needs the game world
-
 #include "app/game_manager.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/sprite.h"
@@ -518,5 +516,3 @@ void PlayLayer::EnterLowSpeed() {
 void PlayLayer::ExitLowSpeed() {
     m_pPlayer->ExitLowSpeed();
 }
-
-#endif

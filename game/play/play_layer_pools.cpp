@@ -2,8 +2,6 @@
 // it is placed and in the free list after it is released; new objects are allocated only when
 // a free list is empty, so rebuilding a level allocates nothing once each pool has peaked.
 
-#if __has_include("game/world/player.h") // the play layer needs the game world
-
 #include "app/game_manager.h"
 #include "engine/scene/sprite_batch_node.h"
 #include "game/play/level_maker.h"
@@ -129,10 +127,12 @@ void PlayLayer::MoveToTrash(GameObject* object) {
 }
 
 void PlayLayer::FreeAllObjects() {
-    if (m_pPlayer->GetParentNode())
+    // Only what has been set up before needs cleaning (a layer without art has no batch node,
+    // so the parent alone cannot tell).
+    if (m_bLevelSetUp) {
         m_pPlayer->Cleanup();
-    if (m_pGround->GetParentNode())
         m_pGround->Cleanup();
+    }
     ReleaseAll(m_lstObstacles, m_lstFreeObstacles);
     ReleaseAll(m_lstStars, m_lstFreeStars);
     ReleaseAll(m_lstSpeedChanges, m_lstFreeSpeedChanges);
@@ -232,6 +232,7 @@ void PlayLayer::ResetLevel(bool restart) {
     FreeAllObjects();
     m_pGround->Setup(m_pBatchNode, kGroundAndPlayerPriority);
     m_pPlayer->Setup(m_pBatchNode, kGroundAndPlayerPriority, restart);
+    m_bLevelSetUp = true;
     UpdateWorldBackground();
 }
 
@@ -249,5 +250,3 @@ bool PlayLayer::PreparePlaySelectedLevel() {
     m_iPreviousLevelsScore = m_iLevel < 2 ? 0 : GetWorldScore(m_iWorld, m_iLevel - 1);
     return BuildLevel(false);
 }
-
-#endif

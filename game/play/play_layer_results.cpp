@@ -1,8 +1,6 @@
 // Results and progression: scoring a finished level, the progress record, tokens, ads,
 // leaderboards, achievements and sharing.
 
-#if __has_include("game/world/player.h") // the play layer needs the game world
-
 #include "app/app_config.h"
 #include "app/game_manager.h"
 #include "game/play/level_progress.h"
@@ -153,5 +151,3 @@ void PlayLayer::SocialShare() {
     PlayServices::Get()->SocialShare(a, a, b, a, "Zorblet", play_settings::kStoreLink,
                                      "social_share.png");
 }
-
-#endif

@@ -3,8 +3,6 @@
 // messages, the fade, the HUD text, jump taps and the menu state); art placement, the menu
 // nodes and the background pieces are filled in with the rest of the screen.
 
-#if __has_include("game/world/player.h") // the play layer needs the game world
-
 #include "app/game_manager.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/event_mouse.h"
@@ -468,5 +466,3 @@ void PlayLayer::PrepareWorldBackground() {
 }
 
 void PlayLayer::UpdateWorldBackground() {}
-
-#endif

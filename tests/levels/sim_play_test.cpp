@@ -9,16 +9,16 @@
 
 namespace {
 
-struct Run {
+struct SimRun {
     int exitCode = -1;
     std::string out;
 };
 
 // Runs zorblet-sim with the given arguments; stdout, or stderr with `errors`.
-Run Sim(const std::string& args, bool errors = false) {
+SimRun Sim(const std::string& args, bool errors = false) {
     std::string command =
         std::string(ZORBLET_SIM) + " " + args + (errors ? " 2>&1 >/dev/null" : "");
-    Run run;
+    SimRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return run;
@@ -44,8 +44,8 @@ TEST(SimPlay, TracesReproduceBitForBit) {
     const std::string dir = testing::TempDir();
     const std::string a = dir + "/trace_a.jsonl", b = dir + "/trace_b.jsonl";
     const std::string level = "--world 1 --level 21 --inputs 40:small,95:big,96:small,200:big";
-    Run first = Sim("play " + level + " --trace " + a);
-    Run second = Sim("play " + level + " --trace " + b);
+    SimRun first = Sim("play " + level + " --trace " + a);
+    SimRun second = Sim("play " + level + " --trace " + b);
     ASSERT_EQ(first.exitCode, 0);
     ASSERT_EQ(second.exitCode, 0);
     EXPECT_EQ(first.out, second.out);
@@ -56,7 +56,7 @@ TEST(SimPlay, TracesReproduceBitForBit) {
 }
 
 TEST(SimPlay, FirstLevelWithoutInputFailsAtTheFirstObstacle) {
-    Run run = Sim("play --world 1 --level 1");
+    SimRun run = Sim("play --world 1 --level 1");
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.rfind("{\"result\":\"failed\",", 0), 0u) << run.out;
     EXPECT_NE(
@@ -66,7 +66,7 @@ TEST(SimPlay, FirstLevelWithoutInputFailsAtTheFirstObstacle) {
 }
 
 TEST(SimPlay, MaxFramesEndsInATimeout) {
-    Run run = Sim("play --world 1 --level 1 --max-frames 10");
+    SimRun run = Sim("play --world 1 --level 1 --max-frames 10");
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.rfind("{\"result\":\"timeout\",\"frames\":10,", 0), 0u) << run.out;
 }
@@ -90,7 +90,7 @@ TEST(SimPlay, BadArgumentsNameTheArgumentAndExitWithTwo) {
         {"fly --world 1 --level 1", "fly"},
     };
     for (const Case& c : cases) {
-        Run run = Sim(c.args, true);
+        SimRun run = Sim(c.args, true);
         EXPECT_EQ(run.exitCode, 2) << c.args;
         EXPECT_NE(run.out.find(c.named), std::string::npos) << c.args << ": " << run.out;
         EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << c.args << ": " << run.out;

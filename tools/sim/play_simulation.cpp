@@ -1,18 +1,23 @@
 #include "tools/sim/play_simulation.h"
 
 #include "app/game_manager.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/audio/recording_audio_backend.h"
+#include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/view.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/user_default.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/sprite_frame_cache.h"
 #include "game/play/play_layer.h"
 #include "game/world/ground.h"
 #include "game/world/player.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
@@ -44,6 +49,14 @@ bool PlaySimulation::Setup(const SimOptions& options, std::string& error) {
     FileUtils::getInstance()->setWritablePath(m_dataDir + "/");
     UserDefault::resetInstance();
     srand48(0);
+    // Sounds are recorded, never played; missing art is no news here.
+    AudioEngine::getInstance()->setBackend(std::make_unique<RecordingAudioBackend>());
+    setEngineLogHook([](const std::string&) {});
+    // The level objects take their sizes from the sprite sheet when it is there.
+    if (const char* resources = std::getenv("ZORBLET_RESOURCES"))
+        FileUtils::getInstance()->addSearchPath(resources, true);
+    if (!FileUtils::getInstance()->fullPathForFilename("game_sprites.plist").empty())
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_sprites.plist");
 
     Director* director = Director::getInstance();
     director->setView(View::create("zorblet-sim", Size(kFrameWidth, kFrameHeight)));
