@@ -6,6 +6,7 @@
 #include "engine/action/repeat_forever.h"
 #include "engine/core/director.h"
 #include "engine/scene/sprite.h"
+#include "engine/scene/sprite_frame.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "game/world/bounce_pad.h"
 #include "game/world/force_field.h"
@@ -27,6 +28,16 @@ Player* Player::create() {
 }
 
 Player::~Player() {
+    for (SpriteFrame*& frame : m_apFaceFrames) {
+        if (frame)
+            frame->release();
+        frame = nullptr;
+    }
+    for (SpriteFrame*& frame : m_apLegsFrames) {
+        if (frame)
+            frame->release();
+        frame = nullptr;
+    }
     if (m_pRunAnimation) {
         m_pRunAnimation->release();
         m_pRunAnimation = nullptr;
@@ -85,13 +96,27 @@ bool Player::init() {
     m_pBaseSprite->setScale(GetWorldScale());
     m_pLegsSprite->setScale(GetWorldScale());
 
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    for (int e = 0; e < 9; ++e) {
+        m_apFaceFrames[e] =
+            frames->getSpriteFrameByName(GetEmotionFrameName(static_cast<EEmotionState>(e)));
+        if (m_apFaceFrames[e])
+            m_apFaceFrames[e]->retain();
+    }
+    static const char* const kLegsPoses[LegsPoseCount] = {
+        "player_idle_legs.psd", "player_jump_legs.psd", "player_legs_inforcefield.psd"};
+    for (int p = 0; p < LegsPoseCount; ++p) {
+        m_apLegsFrames[p] = frames->getSpriteFrameByName(kLegsPoses[p]);
+        if (m_apLegsFrames[p])
+            m_apLegsFrames[p]->retain();
+    }
+
     Animation* animation = Animation::create();
     if (animation) {
         static const char* const kLegsFrames[] = {"player_move_legs1.psd", "player_move_legs2.psd",
                                                   "player_move_legs3.psd", "player_move_legs4.psd"};
-        SpriteFrameCache* cache = SpriteFrameCache::getInstance();
         for (const char* name : kLegsFrames)
-            animation->addSpriteFrame(cache->getSpriteFrameByName(name));
+            animation->addSpriteFrame(frames->getSpriteFrameByName(name));
         animation->setDelayPerUnit(kRunFrameDelay);
         // Without frames there is nothing to run (missing art must not stop the game).
         if (!animation->getFrames().empty()) {
@@ -224,12 +249,12 @@ void Player::LevelComplete() {
 void Player::BeginEmotionState(EEmotionState emotion) {
     m_eEmotion = emotion;
     if (m_pBaseSprite)
-        m_pBaseSprite->setSpriteFrame(std::string(GetEmotionFrameName(emotion)));
+        m_pBaseSprite->setSpriteFrame(m_apFaceFrames[static_cast<int>(emotion)]);
 }
 
-void Player::SetLegsFrame(const char* name) {
+void Player::SetLegsFrame(ELegsPose pose) {
     if (m_pLegsSprite)
-        m_pLegsSprite->setSpriteFrame(std::string(name));
+        m_pLegsSprite->setSpriteFrame(m_apLegsFrames[pose]);
 }
 
 void Player::BeginState(EState state) {
@@ -243,7 +268,7 @@ void Player::BeginState(EState state) {
     case EState::Idle:
     case EState::Falling:
     case EState::FallingOut:
-        SetLegsFrame("player_idle_legs.psd");
+        SetLegsFrame(LegsIdle);
         break;
     case EState::Moving:
         if (m_pRunAnimation)
@@ -257,22 +282,22 @@ void Player::BeginState(EState state) {
     case EState::JumpSmall:
     case EState::JumpBig:
     case EState::Bouncing:
-        SetLegsFrame("player_jump_legs.psd");
+        SetLegsFrame(LegsJump);
         SetSpriteRelativePositionY(0.0f);
         if (state == EState::Bouncing)
             SetRotation(0.0f);
         break;
     case EState::InForceField:
-        SetLegsFrame("player_legs_inforcefield.psd");
+        SetLegsFrame(LegsInForceField);
         SetRotation(0.0f);
         break;
     case EState::Collided:
-        SetLegsFrame("player_idle_legs.psd");
+        SetLegsFrame(LegsIdle);
         SetRotation(0.0f);
         SetSpriteRelativePositionY(0.0f);
         break;
     case EState::LevelFailed:
-        SetLegsFrame("player_idle_legs.psd");
+        SetLegsFrame(LegsIdle);
         SetSpriteRelativePositionY(m_fBobAmplitude);
         break;
     case EState::None:

@@ -7,6 +7,7 @@ class BouncePad;
 class ForceField;
 class Ground;
 class Sprite;
+class SpriteFrame;
 
 // The runner. It stands at x = 2.5 S while the world scrolls past; it moves only in height:
 // jumps on command along half-sine arcs, falls, is thrown up by bounce pads, floats in force
@@ -111,7 +112,8 @@ protected:
     void SetHeight(float h);
     // Back on the ground: camera offset 0, body on the surface.
     void PutOnGround();
-    void SetLegsFrame(const char* name);
+    enum ELegsPose { LegsIdle, LegsJump, LegsInForceField, LegsPoseCount };
+    void SetLegsFrame(ELegsPose pose);
     Ground* GetGround() const;
 
     EState m_eState = EState::None;
@@ -144,4 +146,7 @@ protected:
     int m_iAttemptsAtLastCompletion = 0;
     Action* m_pRunAnimation = nullptr;
     Sprite* m_pLegsSprite = nullptr;
+    // Frames looked up once at creation, so changing a pose never allocates during play.
+    SpriteFrame* m_apFaceFrames[9] = {};
+    SpriteFrame* m_apLegsFrames[LegsPoseCount] = {};
 };

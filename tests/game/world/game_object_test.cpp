@@ -1,7 +1,6 @@
 #include "tests/game/world/world_fixture.h"
 
 #include "engine/base/ref.h"
-#include "engine/core/director.h"
 #include "engine/scene/sprite.h"
 #include "game/world/game_object.h"
 

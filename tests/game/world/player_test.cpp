@@ -2,6 +2,7 @@
 
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame_cache.h"
+#include "game/world/force_field.h"
 #include "game/world/ground.h"
 #include "game/world/player.h"
 
@@ -334,6 +335,31 @@ TEST_F(PlayerTest, PausedGameFreezesThePlayer) {
     play.paused = false;
     Step();
     EXPECT_TRUE(player->IsJumping());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerTest, LandingWithNoFallThisFrameStartsTheJumpWithoutAStep) {
+    // Falling from a field while already below the surface, with the world standing still:
+    // the share of the frame left after touchdown is 0 / 0. The requested jump starts and
+    // takes no step.
+    ForceField* field = ForceField::create();
+    field->retain();
+    objects.push_back(field);
+    field->Setup(parent, -2, 2, 0, 3, 0, true);
+    play.speed = 0.0f;
+    player->EnterForceField(field);
+    player->SetPositionY(player->GetPositionY() - 10.0f);
+    player->ExitForceField(0.05f);
+    ASSERT_EQ(play.speed, 0.0f);
+    ASSERT_TRUE(player->IsFalling());
+    play.smallJumpRequested = true;
+    Tick(1);
+    EXPECT_EQ(player->GetState(), State::JumpSmall);
+    EXPECT_EQ(player->GetJumpProgress(), 0.0f);
+    EXPECT_EQ(player->GetPositionY(), 288.0f);
 }
 
 } // namespace

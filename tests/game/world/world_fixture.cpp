@@ -1,11 +1,11 @@
 #include "tests/game/world/world_fixture.h"
 
 #include "engine/base/ref.h"
-#include "engine/core/director.h"
 #include "engine/render/image.h"
 #include "engine/scene/sprite_frame.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/scene/texture2d.h"
+#include "engine/testing/harness.h"
 #include "game/world/bounce_pad.h"
 #include "game/world/force_field.h"
 #include "game/world/ground.h"
@@ -71,8 +71,11 @@ void AddArtContractFrames(Texture2D* texture) {
 
 } // namespace
 
+WorldTest::WorldTest() = default;
+WorldTest::~WorldTest() = default;
+
 void WorldTest::SetUp() {
-    Director::getInstance()->reset();
+    harness = std::make_unique<Harness>();
     g_pPlayWorld = &play;
     Image image;
     image.width = 1;
@@ -108,11 +111,9 @@ void WorldTest::TearDown() {
     }
     if (parent)
         parent->release();
-    AutoreleasePool::getInstance()->clear();
-    Director::getInstance()->reset();
-    SpriteFrameCache::destroyInstance();
     if (texture)
         texture->release();
+    harness.reset();
     g_pPlayWorld = nullptr;
 }
 
@@ -131,7 +132,7 @@ void WorldTest::StartLevel(int lengthInBlocks, const std::vector<int>& holes) {
 
 void WorldTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        Director::getInstance()->drawScene(kDt);
+        harness->step();
         ResolvePadAndFieldContacts(kDt);
     }
 }

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 class BouncePad;
 class ForceField;
 class GameObject;
+class Harness;
 class Ground;
 class Node;
 class Obstacle;
@@ -77,11 +79,14 @@ public:
 };
 
 // Registers sprite frames of the art contract's sizes, builds a ground of the given length and
-// a player on it, and runs frames at a fixed 1/60 s through the engine's scheduler.
+// a player on it, and runs frames at the Harness's fixed 1/60 s.
 class WorldTest : public ::testing::Test {
 protected:
     static constexpr float kS = 64.0f;
     static constexpr float kDt = 1.0f / 60.0f;
+
+    WorldTest();
+    ~WorldTest() override;
 
     void SetUp() override;
     void TearDown() override;
@@ -113,6 +118,7 @@ protected:
 
     float Surface() const { return play.groundY - play.groundOffsetY; }
 
+    std::unique_ptr<Harness> harness;
     FakePlayWorld play;
     Node* parent = nullptr;
     Ground* ground = nullptr;
