@@ -15,6 +15,7 @@
 #include "engine/core/view.h"
 #include "engine/platform/user_default.h"
 #include "engine/scene/sprite.h"
+#include "engine/testing/harness.h"
 #if __has_include("game/world/player.h")
 #include "game/play/play_layer.h"
 #define HAS_PLAY_LAYER 1
@@ -82,37 +83,34 @@ public:
 };
 using GameRecorder = Recorder<GameLayer>;
 
-// A settings store of its own, a 1024 x 768 view, recorded audio, and the game started the way
-// the front end starts it.
+// The engine driven by the test Harness (1024 x 768, recorded audio, settings in a folder of
+// the test's own), and the game started the way the front end starts it.
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/zorblet-app-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_dir = pattern;
-        UserDefault::setFilePath(m_dir + "/UserDefault.xml");
-        auto backend = std::make_unique<RecordingAudioBackend>();
-        m_pAudio = backend.get();
-        AudioEngine::getInstance()->setBackend(std::move(backend));
-        m_pView = View::create("test", Size(1024, 768));
-        Director::getInstance()->setView(m_pView);
+        StartHarness();
     }
 
     void TearDown() override {
         m_app.reset();
-        Director::getInstance()->reset();
+        m_harness.reset();
         delete GameManager::Instance();
         delete AppConfig::Instance();
-        AudioEngine::destroyInstance();
-        UserDefault::setFilePath("");
         std::filesystem::remove_all(m_dir);
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            Director::getInstance()->mainLoop(1.0f / 60.0f);
-        }
+    void StartHarness() {
+        Harness::Options options;
+        options.writablePath = m_dir + "/";
+        m_harness = std::make_unique<Harness>(options);
+        m_pView = m_harness->getView();
+        m_pAudio = m_harness->getAudio();
     }
+
+    void Frames(int n) { m_harness->step(n); }
 
     // Starts the application and runs until the main menu is on screen.
     GameManager* StartToMenu() {
@@ -123,11 +121,11 @@ protected:
     }
 
     void Tap(float x, float y) {
-        m_pView->handleTouchesBegin(1, x, y);
-        m_pView->handleTouchesEnd(1, x, y);
+        m_harness->tap(x, y);
         Frames(1);
     }
 
+    std::unique_ptr<Harness> m_harness;
     std::string m_dir;
     RecordingAudioBackend* m_pAudio = nullptr;
     View* m_pView = nullptr;
@@ -377,11 +375,10 @@ TEST_F(AppTest, MusicAndSoundOptions) {
 
     // The switch is written unflushed; the next quit flushes it and a new start reads it.
     manager->OnApplicationQuit();
-    Director::getInstance()->reset();
+    m_app.reset();
+    m_harness.reset();
     delete GameManager::Instance();
-    UserDefault::resetInstance();
-    m_pView = View::create("test", Size(1024, 768));
-    Director::getInstance()->setView(m_pView);
+    StartHarness();
     manager = StartToMenu();
     EXPECT_TRUE(manager->IsMusicOn());
     EXPECT_FALSE(manager->IsSoundsOn());
