@@ -1,5 +1,7 @@
 #include "tools/sim/play_simulation.h"
 
+#include "tools/sim/art_contract.h"
+
 #include "app/game_manager.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/recording_audio_backend.h"
@@ -10,11 +12,14 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/user_default.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/sprite_frame_cache.h"
 #include "game/play/play_layer.h"
+#include "game/world/force_field.h"
 #include "game/world/ground.h"
 #include "game/world/player.h"
+#include "game/world/star.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -52,11 +57,12 @@ bool PlaySimulation::Setup(const SimOptions& options, std::string& error) {
     // Sounds are recorded, never played; missing art is no news here.
     AudioEngine::getInstance()->setBackend(std::make_unique<RecordingAudioBackend>());
     setEngineLogHook([](const std::string&) {});
-    // The level objects take their sizes from the sprite sheet when it is there.
-    if (const char* resources = std::getenv("ZORBLET_RESOURCES"))
-        FileUtils::getInstance()->addSearchPath(resources, true);
-    if (!FileUtils::getInstance()->fullPathForFilename("game_sprites.plist").empty())
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_sprites.plist");
+    // The logic measures sprites by their content size; the contract sizes stand in for the
+    // art so that a run is the same whether or not the sheet was built.
+    if (!RegisterArtContractFrames()) {
+        error = "cannot create the stand-in sprite frames";
+        return false;
+    }
 
     Director* director = Director::getInstance();
     director->setView(View::create("zorblet-sim", Size(kFrameWidth, kFrameHeight)));
@@ -85,45 +91,134 @@ bool PlaySimulation::Setup(const SimOptions& options, std::string& error) {
     return true;
 }
 
+void PlaySimulation::Request(bool big) {
+    m_iRequestFrame = m_iFrame;
+    if (big)
+        m_pLayer->RequestBigJump();
+    else
+        m_pLayer->RequestSmallJump();
+}
+
+bool PlaySimulation::Step() {
+    Director::getInstance()->getScheduler()->update(kFrameTime);
+    AutoreleasePool::getInstance()->clear();
+    ++m_iFrame;
+    return IsPlaying();
+}
+
+bool PlaySimulation::IsPlaying() const { return m_pLayer->GetPlayState() == EPlayState_Playing; }
+
+bool PlaySimulation::CanDecide() const {
+    const Player* p = m_pLayer->GetPlayer();
+    if (p->IsMovingOut())
+        return false;
+    return p->IsMoving() || (p->IsInForceField() && p->IsInExitableForceField());
+}
+
+uint64_t PlaySimulation::StateKey() const {
+    // FNV-1a over what decides the rest of the run: the frame, the player's motion, the speed,
+    // the ground's scroll and which stars are still on the board.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](int64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= static_cast<uint64_t>(v >> (8 * i)) & 0xffu;
+            h *= 1099511628211ull;
+        }
+    };
+    auto q = [](float v) { return static_cast<int64_t>(std::lround(v * 256.0f)); };
+    const Player* p = m_pLayer->GetPlayer();
+    const Ground* g = m_pLayer->GetGround();
+    mix(m_iFrame);
+    mix(static_cast<int>(p->GetState()));
+    mix(q(p->GetPositionX()));
+    mix(q(p->GetPositionY()));
+    mix(q(p->GetJumpProgress()));
+    mix(p->IsHiSpeed());
+    mix(reinterpret_cast<intptr_t>(p->GetForceField()));
+    mix(reinterpret_cast<intptr_t>(p->GetBouncePad()));
+    mix(q(m_pLayer->GetGameSpeed()));
+    mix(q(m_pLayer->GetGroundOffsetY()));
+    // A pending tap still to be served changes what comes; its age decides when it expires.
+    const bool small = m_pLayer->IsSmallJumpRequested(), big = m_pLayer->IsBigJumpRequested();
+    mix(small + 2 * big);
+    if (small || big)
+        mix(m_iFrame - m_iRequestFrame);
+    mix(g->GetFirstBlock());
+    mix(q(g->GetFirstBlockX()));
+    for (auto it = m_pLayer->GetStars().Head(); it; it = it->next) {
+        const Star* star = it->value;
+        mix(star->GetBlock() * 64 + star->GetHeightInBlocks() * 2 + star->IsUsed());
+    }
+    return h;
+}
+
+bool PlaySimulation::HasPendingRequest() const {
+    return m_pLayer->IsSmallJumpRequested() || m_pLayer->IsBigJumpRequested();
+}
+
+int PlaySimulation::FramesToTouchdown() const {
+    const Player* p = m_pLayer->GetPlayer();
+    const float perFrame = m_pLayer->GetGameSpeed() * kFrameTime;
+    if (perFrame <= 0.0f)
+        return -1;
+    float distance = -1.0f;
+    if (p->IsJumping())
+        distance = (p->GetJumpLength() - p->GetJumpProgress()) / perFrame;
+    else if (p->IsFalling())
+        distance = p->GetHeightAboveGround() / perFrame;
+    else if (p->IsBouncing() && !p->IsBounceRising())
+        distance = p->GetHeightAboveGround() / (perFrame * p->GetFallSpeedFactor());
+    return distance < 0.0f ? -1 : static_cast<int>(std::ceil(distance));
+}
+
+int PlaySimulation::GetStarsStillReachable() const {
+    const float behind = m_pLayer->GetPlayer()->GetPositionX() - m_pLayer->GetUnitBlockSize();
+    int n = 0;
+    for (auto it = m_pLayer->GetStars().Head(); it; it = it->next)
+        n += !it->value->IsUsed() && it->value->GetPositionX() >= behind;
+    return n;
+}
+
+int PlaySimulation::GetStarsPicked() const { return m_pLayer->GetStarsPicked(); }
+int PlaySimulation::GetStarsTotal() const { return m_pLayer->GetStarsTotal(); }
+
 PlaySimulation::Result PlaySimulation::Run(std::FILE* trace) {
-    Result result;
-    Scheduler* scheduler = Director::getInstance()->getScheduler();
     size_t next = 0;
-    int frame = 0;
-    for (; frame < m_options.maxFrames; ++frame) {
+    while (m_iFrame < m_options.maxFrames) {
         // Input for frame k arrives just before it runs, stamped with the play clock after
         // frame k - 1, exactly as a tap would be.
-        while (next < m_options.inputs.size() && m_options.inputs[next].frame <= frame) {
-            if (m_options.inputs[next].frame == frame) {
-                if (m_options.inputs[next].big)
-                    m_pLayer->RequestBigJump();
-                else
-                    m_pLayer->RequestSmallJump();
-            }
+        while (next < m_options.inputs.size() && m_options.inputs[next].frame <= m_iFrame) {
+            if (m_options.inputs[next].frame == m_iFrame)
+                Request(m_options.inputs[next].big);
             ++next;
         }
-        scheduler->update(kFrameTime);
-        AutoreleasePool::getInstance()->clear();
+        const int frame = m_iFrame;
+        const bool playing = Step();
         if (trace)
             WriteTraceLine(trace, frame);
-        if (m_pLayer->GetPlayState() != EPlayState_Playing) {
-            ++frame;
+        if (!playing)
             break;
-        }
     }
-    result.frames = frame;
+    return Finish(true);
+}
+
+PlaySimulation::Result PlaySimulation::Finish(bool record) {
+    Result result;
+    result.frames = m_iFrame;
     result.score = m_pLayer->GetScore();
     result.starsPicked = m_pLayer->GetStarsPicked();
     result.starsTotal = m_pLayer->GetStarsTotal();
     const int state = m_pLayer->GetPlayState();
     if (state == EPlayState_LevelComplete) {
         result.kind = Result::Complete;
-        const int world = m_options.world - 1;
-        const int l = m_options.level - 1;
-        m_pLayer->GotoNextLevel(false);
-        GameManager* gm = GameManager::Instance();
-        result.finalScore = gm->m_iLevelBestScore[world][l];
-        result.levelState = gm->m_iLevelState[world][l];
+        if (record) {
+            const int world = m_options.world - 1;
+            const int l = m_options.level - 1;
+            m_pLayer->GotoNextLevel(false);
+            GameManager* gm = GameManager::Instance();
+            result.finalScore = gm->m_iLevelBestScore[world][l];
+            result.levelState = gm->m_iLevelState[world][l];
+        }
     } else if (state == EPlayState_Failed) {
         result.kind = Result::Failed;
     }

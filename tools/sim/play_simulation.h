@@ -2,6 +2,7 @@
 
 #include "tools/sim/sim_options.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -33,6 +34,29 @@ public:
     // Runs to the end; writes one JSON line per frame to `trace` when it is not null.
     Result Run(std::FILE* trace);
 
+    // Frame by frame, for the solver. Request sets a jump request before the next frame, as a
+    // tap would; Step runs one frame and answers whether play goes on.
+    void Request(bool big);
+    bool Step();
+    bool IsPlaying() const;
+    // Frames run so far.
+    int GetFrame() const { return m_iFrame; }
+    // True when a tap would change anything now: running on the ground, or floating in a
+    // field that can be left.
+    bool CanDecide() const;
+    // Equal keys mean the rest of the run plays the same for the same inputs (the stars picked
+    // so far aside).
+    uint64_t StateKey() const;
+    int GetStarsPicked() const;
+    bool HasPendingRequest() const;
+    // Frames until the jump, fall or bounce in progress lands (about), -1 when not in one.
+    int FramesToTouchdown() const;
+    // Stars not yet picked that are not yet behind the player.
+    int GetStarsStillReachable() const;
+    int GetStarsTotal() const;
+    // The outcome so far; `record` scores a completed level as the game does (once).
+    Result Finish(bool record);
+
     static std::string SummaryLine(const Result& result);
 
     PlayLayer* GetPlayLayer() const { return m_pLayer; }
@@ -42,5 +66,7 @@ private:
 
     SimOptions m_options;
     PlayLayer* m_pLayer = nullptr;
+    int m_iFrame = 0;
+    int m_iRequestFrame = 0;
     std::string m_dataDir;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tools/sim/sim_options.h"
+
+#include <string>
+#include <vector>
+
+class PlaySimulation;
+
+// Searches input schedules (frames x {none, small, big}) on the real game for one that
+// completes the level and picks every star, else the completing one with the most stars.
+//
+// Snapshots are processes: at every frame where a tap would matter, the running process forks
+// one child per choice and waits for it, so each branch continues from an exact copy of the
+// game. Runs that reach a state already explored with as many stars are cut, so the search
+// visits each (frame, state) about once.
+class LevelSolver {
+public:
+    struct Solution {
+        bool complete = false;
+        int starsPicked = 0;
+        int starsTotal = 0;
+        int frames = 0;
+        long nodes = 0;            // decision points visited
+        bool exhausted = false;    // the node budget ran out before the search ended
+        std::vector<SimOptions::Input> inputs;
+    };
+
+    // `sim` must be freshly set up and not yet stepped; it is consumed by the search.
+    // Taps on the ground are tried every `stride` frames after touchdown.
+    static Solution Solve(PlaySimulation& sim, int maxFrames, int stride = 2,
+                          long nodeBudget = 400000);
+
+    static std::string InputsText(const std::vector<SimOptions::Input>& inputs);
+};
