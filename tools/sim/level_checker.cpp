@@ -88,8 +88,42 @@ bool PlaysLikeBaseline(PlaySimulation& sim, const std::vector<SimOptions::Input>
     return r.kind == PlaySimulation::Result::Complete && r.starsPicked == base->starsPicked;
 }
 
+// Runs `inputs` from the simulation's current state in a child and answers whether the level
+// completes with `stars` stars.
+bool CompletesWith(PlaySimulation& sim, const std::vector<SimOptions::Input>& inputs, int stars) {
+    auto* verdict = static_cast<uint8_t*>(MapShared(1));
+    if (!verdict)
+        return false;
+    InChild([&] {
+        size_t next = 0;
+        while (sim.IsPlaying() && sim.GetFrame() < kMaxFrames) {
+            while (next < inputs.size() && inputs[next].frame < sim.GetFrame())
+                ++next;
+            if (next < inputs.size() && inputs[next].frame == sim.GetFrame())
+                sim.Request(inputs[next++].big);
+            sim.Step();
+        }
+        const PlaySimulation::Result r = sim.Finish(false);
+        *verdict = r.kind == PlaySimulation::Result::Complete && r.starsPicked == stars;
+    });
+    const bool ok = *verdict != 0;
+    munmap(verdict, 1);
+    return ok;
+}
+
+// Drops every input the run does as well without, last first.
+void DropNeedlessInputs(PlaySimulation& sim, std::vector<SimOptions::Input>& inputs, int stars) {
+    for (size_t i = inputs.size(); i-- > 0;) {
+        std::vector<SimOptions::Input> fewer = inputs;
+        fewer.erase(fewer.begin() + static_cast<long>(i));
+        if (CompletesWith(sim, fewer, stars))
+            inputs = std::move(fewer);
+    }
+}
+
 // For every input, how many frames earlier and later it can come (the others unchanged) with
-// the same outcome; fills the tightest one into the report.
+// the same outcome; fills the tightest one into the report. Probes go outwards from the
+// input's own frame and stop at the first that fails.
 void MeasureMargins(PlaySimulation& sim, const std::vector<SimOptions::Input>& inputs,
                     LevelReport* report) {
     report->margin = -1;
@@ -97,10 +131,9 @@ void MeasureMargins(PlaySimulation& sim, const std::vector<SimOptions::Input>& i
         return;
     auto* base = static_cast<Baseline*>(MapShared(sizeof(Baseline)));
     const size_t n = inputs.size();
-    // ok[i][k]: input i moved by k - kProbeFrames frames still plays out the same.
-    const size_t row = 2 * kProbeFrames + 1;
-    auto* ok = static_cast<uint8_t*>(MapShared(n * row));
-    if (!base || !ok)
+    // slack[2i], slack[2i+1]: frames input i can come earlier, later.
+    auto* slack = static_cast<int*>(MapShared(2 * n * sizeof(int)));
+    if (!base || !slack)
         return;
 
     InChild([&] {
@@ -120,34 +153,51 @@ void MeasureMargins(PlaySimulation& sim, const std::vector<SimOptions::Input>& i
 
     InChild([&] {
         size_t next = 0;
-        while (sim.IsPlaying() && sim.GetFrame() < kMaxFrames) {
+        while (sim.IsPlaying() && sim.GetFrame() < kMaxFrames && next < n) {
             const int f = sim.GetFrame();
-            // Earlier: input i comes now instead of at its own frame.
-            for (size_t i = next; i < n && inputs[i].frame - f <= kProbeFrames; ++i) {
-                const int lead = inputs[i].frame - f;
-                const bool inOrder = i == 0 || inputs[i - 1].frame < f;
-                if (lead < 1 || !inOrder || i != next)
-                    continue;
+            const size_t i = next;
+            const int t = inputs[i].frame;
+            const int earliest = std::max(i == 0 ? 0 : inputs[i - 1].frame + 1, t - kProbeFrames);
+            if (f == earliest && f < t) {
+                // Earlier: from here, wait t - k - f frames and give input i then.
                 InChild([&] {
-                    std::vector<SimOptions::Input> moved = inputs;
-                    moved[i].frame = f;
-                    ok[i * row + kProbeFrames - lead] =
-                        PlaysLikeBaseline(sim, moved, i, base, inputs[i].frame);
+                    for (int k = 1; t - k >= f; ++k) {
+                        bool ok = false;
+                        auto* verdict = static_cast<uint8_t*>(MapShared(1));
+                        InChild([&] {
+                            for (int w = f; w < t - k; ++w)
+                                sim.Step();
+                            std::vector<SimOptions::Input> moved = inputs;
+                            moved[i].frame = t - k;
+                            *verdict = PlaysLikeBaseline(sim, moved, i, base, t);
+                        });
+                        ok = verdict && *verdict;
+                        if (verdict)
+                            munmap(verdict, 1);
+                        if (!ok)
+                            break;
+                        slack[2 * i] = k;
+                    }
                 });
             }
-            if (next < n && inputs[next].frame == f) {
-                const size_t i = next;
-                // Later: drop the input here and give it again a few frames on.
+            if (f == t) {
+                // Later: drop input i here and give it a few frames on.
                 InChild([&] {
                     for (int lag = 1; lag <= kProbeFrames; ++lag) {
-                        if (i + 1 < n && inputs[i + 1].frame <= f + lag)
+                        if (i + 1 < n && inputs[i + 1].frame <= t + lag)
                             break;
+                        auto* verdict = static_cast<uint8_t*>(MapShared(1));
                         InChild([&] {
                             std::vector<SimOptions::Input> moved = inputs;
-                            moved[i].frame = f + lag;
-                            ok[i * row + kProbeFrames + lag] =
-                                PlaysLikeBaseline(sim, moved, i, base, f + lag);
+                            moved[i].frame = t + lag;
+                            *verdict = PlaysLikeBaseline(sim, moved, i, base, t + lag);
                         });
+                        const bool ok = verdict && *verdict;
+                        if (verdict)
+                            munmap(verdict, 1);
+                        if (!ok)
+                            break;
+                        slack[2 * i + 1] = lag;
                         if (!sim.Step())
                             break;
                     }
@@ -160,11 +210,7 @@ void MeasureMargins(PlaySimulation& sim, const std::vector<SimOptions::Input>& i
 
     int best = -1;
     for (size_t i = 0; i < n; ++i) {
-        int early = 0, late = 0;
-        while (early < kProbeFrames && ok[i * row + kProbeFrames - early - 1])
-            ++early;
-        while (late < kProbeFrames && ok[i * row + kProbeFrames + late + 1])
-            ++late;
+        const int early = slack[2 * i], late = slack[2 * i + 1];
         if (best < 0 || early + late < best) {
             best = early + late;
             report->marginEarly = early;
@@ -174,7 +220,7 @@ void MeasureMargins(PlaySimulation& sim, const std::vector<SimOptions::Input>& i
     }
     report->margin = best;
     munmap(base, sizeof(Baseline));
-    munmap(ok, n * row);
+    munmap(slack, 2 * n * sizeof(int));
 }
 
 void CheckLevel(int world, int level, LevelReport* report) {
@@ -186,33 +232,20 @@ void CheckLevel(int world, int level, LevelReport* report) {
     std::string error;
     if (!sim.Setup(options, error))
         return;
-    // The search consumes a copy; the untouched game here then measures the margins.
-    std::vector<SimOptions::Input> inputs;
-    auto* shared = static_cast<int*>(MapShared(sizeof(int) * (4 + 2 * 1024) + sizeof(long)));
-    if (!shared)
-        return;
-    InChild([&] {
-        const LevelSolver::Solution s = LevelSolver::Solve(sim, kMaxFrames);
-        report->complete = s.complete;
-        report->exhausted = s.exhausted;
-        report->starsPicked = s.starsPicked;
-        report->starsTotal = s.starsTotal;
-        report->frames = s.frames;
-        report->nodes = s.nodes;
-        const size_t count = std::min<size_t>(s.inputs.size(), 1024);
-        shared[0] = static_cast<int>(count);
-        for (size_t i = 0; i < count; ++i) {
-            shared[1 + 2 * i] = s.inputs[i].frame;
-            shared[2 + 2 * i] = s.inputs[i].big;
-        }
-    });
-    for (int i = 0; i < shared[0]; ++i)
-        inputs.push_back({shared[1 + 2 * i], shared[2 + 2 * i] != 0});
-    munmap(shared, sizeof(int) * (4 + 2 * 1024) + sizeof(long));
+    const LevelSolver::Solution s = LevelSolver::Solve(sim, kMaxFrames);
+    report->complete = s.complete;
+    report->exhausted = s.exhausted;
+    report->starsPicked = s.starsPicked;
+    report->starsTotal = s.starsTotal;
+    report->frames = s.frames;
+    report->nodes = s.nodes;
+    std::vector<SimOptions::Input> inputs = s.inputs;
+    if (report->complete) {
+        DropNeedlessInputs(sim, inputs, report->starsPicked);
+        MeasureMargins(sim, inputs, report);
+    }
     const std::string text = LevelSolver::InputsText(inputs);
     std::snprintf(report->inputs, sizeof report->inputs, "%s", text.c_str());
-    if (report->complete)
-        MeasureMargins(sim, inputs, report);
     report->ran = true;
 }
 
@@ -335,9 +368,9 @@ int LevelChecker::Main(int argc, char** argv, int first) {
                         r.inputs, i + 1 < levels.size() ? "," : "");
         } else {
             std::printf("%d-%02d%s  %-8s  %2d/%-2d   %4d (%d/%d @%d)%*s  %6d  %ld%s\n", w, l,
-                        given ? " " : "*", r.complete ? "yes" : "NO", r.starsPicked,
-                        r.starsTotal, r.margin, r.marginEarly, r.marginLate, r.tightestFrame,
-                        6, "", r.frames, r.nodes, r.exhausted ? " (search cut)" : "");
+                        given ? " " : "*", r.complete ? "yes" : "NO", r.starsPicked, r.starsTotal,
+                        r.margin, r.marginEarly, r.marginLate, r.tightestFrame, 6, "", r.frames,
+                        r.nodes, r.exhausted ? " (search cut)" : "");
         }
     }
     if (json)

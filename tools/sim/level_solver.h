@@ -11,9 +11,10 @@ class PlaySimulation;
 // completes the level and picks every star, else the completing one with the most stars.
 //
 // Snapshots are processes: at every frame where a tap would matter, the running process forks
-// one child per choice and waits for it, so each branch continues from an exact copy of the
-// game. Runs that reach a state already explored with as many stars are cut, so the search
-// visits each (frame, state) about once.
+// one child per tap and waits for it, so each branch continues from an exact copy of the
+// game, while the process itself goes on without tapping. Every decision state remembers the
+// most stars still to gain from it, so a run that meets a known state stops there: the search
+// plays each (frame, state) once.
 class LevelSolver {
 public:
     struct Solution {
@@ -21,12 +22,13 @@ public:
         int starsPicked = 0;
         int starsTotal = 0;
         int frames = 0;
-        long nodes = 0;            // decision points visited
-        bool exhausted = false;    // the node budget ran out before the search ended
+        long nodes = 0;         // decision points visited
+        bool exhausted = false; // the node budget ran out before the search ended
         std::vector<SimOptions::Input> inputs;
     };
 
-    // `sim` must be freshly set up and not yet stepped; it is consumed by the search.
+    // `sim` must be freshly set up and not yet stepped; it is left so (the search runs in
+    // child processes).
     // Taps on the ground are tried every `stride` frames after touchdown.
     static Solution Solve(PlaySimulation& sim, int maxFrames, int stride = 2,
                           long nodeBudget = 400000);

@@ -10,6 +10,7 @@
 #include "tools/sim/sim_options.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -58,7 +59,9 @@ int Solve(int argc, char** argv) {
     PlaySimulation sim;
     if (!sim.Setup(options, error))
         return Fail(error);
-    const LevelSolver::Solution s = LevelSolver::Solve(sim, options.maxFrames);
+    const char* strideText = std::getenv("ZORBLET_SOLVE_STRIDE");
+    const LevelSolver::Solution s =
+        LevelSolver::Solve(sim, options.maxFrames, strideText ? std::atoi(strideText) : 2);
     std::fprintf(stderr,
                  "{\"complete\":%s,\"starsPicked\":%d,\"starsTotal\":%d,\"frames\":%d,"
                  "\"nodes\":%ld,\"searchCut\":%s}\n",

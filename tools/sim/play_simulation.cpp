@@ -13,8 +13,10 @@
 #include "engine/platform/user_default.h"
 #include "engine/render/renderer.h"
 #include "game/play/play_layer.h"
+#include "game/world/bounce_pad.h"
 #include "game/world/force_field.h"
 #include "game/world/ground.h"
+#include "game/world/obstacle.h"
 #include "game/world/player.h"
 #include "game/world/star.h"
 
@@ -106,7 +108,9 @@ bool PlaySimulation::Step() {
     return IsPlaying();
 }
 
-bool PlaySimulation::IsPlaying() const { return m_pLayer->GetPlayState() == EPlayState_Playing; }
+bool PlaySimulation::IsPlaying() const {
+    return m_pLayer->GetPlayState() == EPlayState_Playing;
+}
 
 bool PlaySimulation::CanDecide() const {
     const Player* p = m_pLayer->GetPlayer();
@@ -132,7 +136,9 @@ uint64_t PlaySimulation::StateKey() const {
     mix(static_cast<int>(p->GetState()));
     mix(q(p->GetPositionX()));
     mix(q(p->GetPositionY()));
-    mix(q(p->GetJumpProgress()));
+    // The arc's progress only matters in the air; on the ground it keeps the last jump's value.
+    if (p->IsJumping() || p->IsBouncing())
+        mix(q(p->GetJumpProgress()));
     mix(p->IsHiSpeed());
     mix(reinterpret_cast<intptr_t>(p->GetForceField()));
     mix(reinterpret_cast<intptr_t>(p->GetBouncePad()));
@@ -145,11 +151,42 @@ uint64_t PlaySimulation::StateKey() const {
         mix(m_iFrame - m_iRequestFrame);
     mix(g->GetFirstBlock());
     mix(q(g->GetFirstBlockX()));
+    // Stars behind the player can no longer be picked: whether they were is only a count.
+    const float behind = p->GetPositionX() - m_pLayer->GetUnitBlockSize();
     for (auto it = m_pLayer->GetStars().Head(); it; it = it->next) {
         const Star* star = it->value;
-        mix(star->GetBlock() * 64 + star->GetHeightInBlocks() * 2 + star->IsUsed());
+        if (star->GetPositionX() >= behind)
+            mix(star->GetBlock() * 64 + star->GetHeightInBlocks() * 2 + star->IsUsed());
     }
     return h;
+}
+
+bool PlaySimulation::IsAnythingWithinReach(float blocks) const {
+    // Everything is measured by its block: a block's centre on screen against the player's x.
+    const float S = m_pLayer->GetUnitBlockSize();
+    const float x = m_pLayer->GetPlayer()->GetPositionX();
+    const Ground* g = m_pLayer->GetGround();
+    auto near = [&](int block, float width) {
+        const float left = g->GetBlockPosOnScreen(block) - 0.5f * S;
+        return left + width * S >= x - S && left <= x + blocks * S;
+    };
+    for (int hole : g->GetHoles())
+        if (near(hole, 1.0f))
+            return true;
+    for (auto it = m_pLayer->GetObstacles().Head(); it; it = it->next)
+        if (near(it->value->GetBlock(), 1.0f + it->value->GetWidth() / 4.0f))
+            return true;
+    for (auto it = m_pLayer->GetStars().Head(); it; it = it->next)
+        if (!it->value->IsUsed() && it->value->GetHeightInBlocks() > 0 &&
+            near(it->value->GetBlock(), 1.0f))
+            return true;
+    for (auto it = m_pLayer->GetForceFields().Head(); it; it = it->next)
+        if (near(it->value->GetBlock(), 1.0f + it->value->GetWidth()))
+            return true;
+    for (auto it = m_pLayer->GetBouncePads().Head(); it; it = it->next)
+        if (near(it->value->GetBlock(), 3.0f))
+            return true;
+    return false;
 }
 
 bool PlaySimulation::HasPendingRequest() const {
@@ -179,8 +216,12 @@ int PlaySimulation::GetStarsStillReachable() const {
     return n;
 }
 
-int PlaySimulation::GetStarsPicked() const { return m_pLayer->GetStarsPicked(); }
-int PlaySimulation::GetStarsTotal() const { return m_pLayer->GetStarsTotal(); }
+int PlaySimulation::GetStarsPicked() const {
+    return m_pLayer->GetStarsPicked();
+}
+int PlaySimulation::GetStarsTotal() const {
+    return m_pLayer->GetStarsTotal();
+}
 
 PlaySimulation::Result PlaySimulation::Run(std::FILE* trace) {
     size_t next = 0;

@@ -49,6 +49,9 @@ public:
     uint64_t StateKey() const;
     int GetStarsPicked() const;
     bool HasPendingRequest() const;
+    // True when a hole, an obstacle, a star in the air, a field or a pad starts within `blocks`
+    // blocks ahead of the player (or is still under it): only then can a jump change anything.
+    bool IsAnythingWithinReach(float blocks) const;
     // Frames until the jump, fall or bounce in progress lands (about), -1 when not in one.
     int FramesToTouchdown() const;
     // Stars not yet picked that are not yet behind the player.
