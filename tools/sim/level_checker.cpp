@@ -24,6 +24,9 @@ constexpr int kMaxFrames = 20000;
 // How far an input is moved each way when its slack is measured.
 constexpr int kProbeFrames = 15;
 constexpr int kMaxInputChars = 8192;
+// Decision states one level may visit: bounds the time of a check; a level whose search is
+// cut reports the best run found so far.
+constexpr long kNodeBudget = 6000;
 
 struct LevelReport {
     bool ran;
@@ -232,7 +235,7 @@ void CheckLevel(int world, int level, LevelReport* report) {
     std::string error;
     if (!sim.Setup(options, error))
         return;
-    const LevelSolver::Solution s = LevelSolver::Solve(sim, kMaxFrames);
+    const LevelSolver::Solution s = LevelSolver::Solve(sim, kMaxFrames, 2, kNodeBudget);
     report->complete = s.complete;
     report->exhausted = s.exhausted;
     report->starsPicked = s.starsPicked;
@@ -247,6 +250,20 @@ void CheckLevel(int world, int level, LevelReport* report) {
     const std::string text = LevelSolver::InputsText(inputs);
     std::snprintf(report->inputs, sizeof report->inputs, "%s", text.c_str());
     report->ran = true;
+}
+
+// The schedule as the replay test reads it.
+bool WriteSchedule(const std::string& dir, int world, int level, const LevelReport& r) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/w%d-%02d.txt", world, level);
+    std::FILE* f = std::fopen((dir + name).c_str(), "w");
+    if (!f)
+        return false;
+    std::fprintf(f,
+                 "# zorblet-sim solve --world %d --level %d, needless taps dropped; replayed by "
+                 "the tests\ninputs %s\nstars %d/%d\n",
+                 world, level, r.inputs, r.starsPicked, r.starsTotal);
+    return std::fclose(f) == 0;
 }
 
 int UsableCores() {
@@ -288,11 +305,16 @@ bool LevelChecker::IsGivenLevel(int world, int level) {
 int LevelChecker::Main(int argc, char** argv, int first) {
     int onlyWorld = 0;
     bool json = false;
+    std::string scheduleDir;
     int jobs = UsableCores();
     for (int i = first; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--json") {
             json = true;
+        } else if (arg == "--write-schedules") {
+            if (i + 1 >= argc)
+                return Fail(arg + ": missing value");
+            scheduleDir = argv[++i];
         } else if (arg == "--world" || arg == "--jobs") {
             if (i + 1 >= argc)
                 return Fail(arg + ": missing value");
@@ -357,6 +379,8 @@ int LevelChecker::Main(int argc, char** argv, int first) {
         }
         if (!r.complete || (!given && !allStars))
             ok = false;
+        if (!scheduleDir.empty() && r.complete && !WriteSchedule(scheduleDir, w, l, r))
+            return Fail("--write-schedules: cannot write into \"" + scheduleDir + "\"");
         if (json) {
             std::printf("{\"world\":%d,\"level\":%d,\"designed\":%s,\"completable\":%s,"
                         "\"starsReachable\":%d,\"starsTotal\":%d,\"margin\":%d,"

@@ -5,9 +5,9 @@
 // only clean way), several at a time.
 class LevelChecker {
 public:
-    // argv[first..argc): [--world W] [--json] [--jobs N]. Exit code 0 when every level is
-    // completable and every designed level reaches all its stars, 1 otherwise, 2 on bad
-    // arguments.
+    // argv[first..argc): [--world W] [--json] [--jobs N] [--write-schedules DIR]. Exit code 0 when
+    // every level is completable and every designed level reaches all its stars, 1 otherwise, 2 on
+    // bad arguments.
     static int Main(int argc, char** argv, int first);
 
     // The levels given with the game's rules; the others are designed here and must reach all

@@ -1,6 +1,7 @@
 #include "tools/sim/level_solver.h"
 
 #include "game/play/play_layer.h"
+#include "game/world/force_field.h"
 #include "game/world/player.h"
 #include "tools/sim/play_simulation.h"
 
@@ -44,6 +45,8 @@ struct Shared {
     bool exhausted;
     bool done; // a run picked every star: stop everywhere
     int starsTotal;
+    int furthestFrame;
+    int furthestBlock;
     int inputCount;
     SimOptions::Input inputs[kMaxInputs];
     int result[kMaxDepth]; // what each child found: best final stars, -1 none
@@ -93,8 +96,12 @@ int ChoicesNow(const PlaySimulation& sim, int stride) {
     if (sim.CanDecide()) {
         if (sim.GetFrame() % stride != 0)
             return 0;
-        if (sim.GetPlayLayer()->GetPlayer()->IsInForceField())
-            return 1; // any tap leaves the field
+        const Player* player = sim.GetPlayLayer()->GetPlayer();
+        if (player->IsInForceField()) {
+            // Any tap leaves the field; one at ground level takes the player straight back in.
+            const ForceField* field = player->GetForceField();
+            return field && field->GetPositionFromGround() > 0.0f ? 1 : 0;
+        }
         return sim.IsAnythingWithinReach(kReach) ? 2 : 0;
     }
     return !sim.HasPendingRequest() && sim.FramesToTouchdown() == kBufferedTapLead &&
@@ -120,6 +127,10 @@ int Explore(PlaySimulation& sim, Shared* shared, int depth,
         if (!sim.IsPlaying() || sim.GetFrame() >= shared->maxFrames) {
             const PlaySimulation::Result r = sim.Finish(false);
             result = r.kind == PlaySimulation::Result::Complete ? r.starsPicked : -1;
+            if (sim.GetFrame() > shared->furthestFrame) {
+                shared->furthestFrame = sim.GetFrame();
+                shared->furthestBlock = sim.GetPlayerBlock();
+            }
             if (result >= 0 && r.starsPicked >= r.starsTotal && !shared->done) {
                 shared->done = true;
                 shared->inputCount =
@@ -238,6 +249,7 @@ LevelSolver::Solution LevelSolver::Solve(PlaySimulation& sim, int maxFrames, int
     solution.frames = shared->result[1];
     if (solution.complete)
         solution.inputs = inputs;
+    solution.furthestBlock = shared->furthestBlock;
     solution.nodes = shared->nodes;
     solution.exhausted = shared->exhausted;
     munmap(memory, sizeof(Shared));

@@ -24,6 +24,7 @@ public:
         int frames = 0;
         long nodes = 0;         // decision points visited
         bool exhausted = false; // the node budget ran out before the search ended
+        int furthestBlock = 0;  // the block under the player when the longest run ended
         std::vector<SimOptions::Input> inputs;
     };
 

@@ -2,7 +2,7 @@
 //   zorblet-sim play  --world W --level L [--inputs "F:small,F:big,..."] [--trace FILE]
 //                     [--max-frames N]
 //   zorblet-sim solve --world W --level L [--max-frames N]
-//   zorblet-sim check [--world W] [--json] [--jobs N]
+//   zorblet-sim check [--world W] [--json] [--jobs N] [--write-schedules DIR]
 
 #include "tools/sim/level_checker.h"
 #include "tools/sim/level_solver.h"
@@ -64,9 +64,9 @@ int Solve(int argc, char** argv) {
         LevelSolver::Solve(sim, options.maxFrames, strideText ? std::atoi(strideText) : 2);
     std::fprintf(stderr,
                  "{\"complete\":%s,\"starsPicked\":%d,\"starsTotal\":%d,\"frames\":%d,"
-                 "\"nodes\":%ld,\"searchCut\":%s}\n",
+                 "\"nodes\":%ld,\"searchCut\":%s,\"furthestBlock\":%d}\n",
                  s.complete ? "true" : "false", s.starsPicked, s.starsTotal, s.frames, s.nodes,
-                 s.exhausted ? "true" : "false");
+                 s.exhausted ? "true" : "false", s.furthestBlock);
     if (!s.complete) {
         std::fprintf(stderr, "zorblet-sim: no completing schedule found\n");
         return 1;

@@ -189,6 +189,10 @@ bool PlaySimulation::IsAnythingWithinReach(float blocks) const {
     return false;
 }
 
+int PlaySimulation::GetPlayerBlock() const {
+    return m_pLayer->GetGround()->GetBlockAtPos(m_pLayer->GetPlayer()->GetPositionX());
+}
+
 bool PlaySimulation::HasPendingRequest() const {
     return m_pLayer->IsSmallJumpRequested() || m_pLayer->IsBigJumpRequested();
 }

@@ -49,6 +49,8 @@ public:
     uint64_t StateKey() const;
     int GetStarsPicked() const;
     bool HasPendingRequest() const;
+    // The ground block under the player.
+    int GetPlayerBlock() const;
     // True when a hole, an obstacle, a star in the air, a field or a pad starts within `blocks`
     // blocks ahead of the player (or is still under it): only then can a jump change anything.
     bool IsAnythingWithinReach(float blocks) const;

@@ -1,0 +1,95 @@
+// Replays the solver's schedule of every level through `zorblet-sim play`: each must still
+// complete the level with the same stars, so a change to the rules that breaks a level fails
+// the build.
+
+#include "common/units.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <utility>
+
+namespace {
+
+struct Schedule {
+    bool found = false;
+    std::string inputs;
+    int stars = -1;
+    int starsTotal = -1;
+};
+
+std::string SchedulePath(int world, int level) {
+    const char* source = std::getenv("ZORBLET_SOURCE_DIR");
+    char name[32];
+    std::snprintf(name, sizeof name, "w%d-%02d.txt", world, level);
+    return std::string(source ? source : ".") + "/tests/levels/schedules/" + name;
+}
+
+// "inputs F:small,…", "stars N/T"; '#' starts a comment line.
+Schedule ReadSchedule(int world, int level) {
+    Schedule s;
+    std::ifstream in(SchedulePath(world, level));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("inputs ", 0) == 0) {
+            s.inputs = line.substr(7);
+            s.found = true;
+        } else if (line.rfind("stars ", 0) == 0) {
+            std::sscanf(line.c_str() + 6, "%d/%d", &s.stars, &s.starsTotal);
+        }
+    }
+    return s;
+}
+
+std::string Play(int world, int level, const std::string& inputs, int& exitCode) {
+    std::string command = std::string(ZORBLET_SIM) + " play --world " + std::to_string(world) +
+                          " --level " + std::to_string(level);
+    if (!inputs.empty())
+        command += " --inputs " + inputs;
+    std::string out;
+    exitCode = -1;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return out;
+    char buffer[512];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
+    const int status = pclose(pipe);
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+// Levels given with the game whose raised force fields cannot be left yet: the play layer
+// calls the field's exit again on every frame of the fall after it, so the run's speed turns
+// negative and the level never ends. They get their schedules once that is mended.
+const std::set<std::pair<int, int>> kAwaitingFieldExitFix = {
+    {2, 8}, {2, 21}, {3, 2}, {3, 19}, {3, 21}};
+
+} // namespace
+
+TEST(LevelSchedules, EveryScheduleStillCompletesWithItsStars) {
+    for (int w = 1; w <= kWorldCount; ++w) {
+        for (int l = 1; l <= kLevelsPerWorld; ++l) {
+            SCOPED_TRACE("world " + std::to_string(w) + " level " + std::to_string(l));
+            const Schedule s = ReadSchedule(w, l);
+            if (kAwaitingFieldExitFix.count({w, l})) {
+                EXPECT_FALSE(s.found) << "has a schedule now: take it off the waiting list";
+                continue;
+            }
+            ASSERT_TRUE(s.found) << SchedulePath(w, l);
+            int exitCode = 0;
+            const std::string out = Play(w, l, s.inputs, exitCode);
+            EXPECT_EQ(exitCode, 0) << out;
+            EXPECT_EQ(out.rfind("{\"result\":\"complete\",", 0), 0u) << out;
+            const std::string stars = "\"starsPicked\":" + std::to_string(s.stars) +
+                                      ",\"starsTotal\":" + std::to_string(s.starsTotal) + ",";
+            EXPECT_NE(out.find(stars), std::string::npos) << out;
+        }
+    }
+}
