@@ -35,10 +35,9 @@ Director::~Director() {
     delete m_pScheduler;
 }
 
+// With a scene already running this is a replacement, which is what a caller that does not
+// track whether it ran one before wants.
 void Director::runWithScene(Scene* scene) {
-    if (m_pRunningScene || m_pNextScene) {
-        engineLog("Director::runWithScene: a scene already runs; replacing it");
-    }
     replaceScene(scene);
 }
 

@@ -2,7 +2,12 @@
 
 #include "engine/base/ref.h"
 #include "engine/scene/sprite.h"
+#include "engine/scene/sprite_frame_cache.h"
+#include "game/world/bounce_pad.h"
 #include "game/world/game_object.h"
+#include "game/world/ground.h"
+#include "game/world/player.h"
+#include "game/world/star.h"
 
 #include <cmath>
 
@@ -243,6 +248,34 @@ TEST_F(GameObjectTest, SetupAndCleanupMoveTheObjectInAndOutOfPlay) {
     probe->Setup(parent, NoUpdateSchedule);
     Step();
     EXPECT_TRUE(probe->ticks.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameObjectTest, MissingArtLeavesEmptySpritesAndNothingBreaks) {
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    Player* bare = Player::create();
+    Star* star = Star::create();
+    BouncePad* pad = BouncePad::create();
+    for (GameObject* object : {static_cast<GameObject*>(bare), static_cast<GameObject*>(star),
+                               static_cast<GameObject*>(pad)}) {
+        object->retain();
+        objects.push_back(object);
+    }
+    StartLevel(50);
+    bare->Setup(parent, -1, false);
+    star->Setup(parent, -2, 4, 0);
+    pad->Setup(parent, -2, 6, 0, 0);
+    bare->Go();
+    play.smallJumpRequested = true;
+    Step(120);
+    EXPECT_EQ(bare->GetSizeX(), 0.0f);
+    EXPECT_EQ(star->GetSizeY(), 0.0f);
+    EXPECT_EQ(pad->GetCollisionHeight(0), 0.0f);
+    EXPECT_EQ(bare->GetLegsSprite()->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(play.smallJumps, 1);
 }
 
 } // namespace

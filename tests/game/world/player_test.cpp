@@ -277,7 +277,12 @@ TEST_F(PlayerTest, HiSpeedFaceAndBack) {
 TEST_F(PlayerTest, RunningLegsKeepTheirAnimationWhenTheStateIsEnteredAgain) {
     Sprite* legs = player->GetLegsSprite();
     ASSERT_EQ(legs->getNumberOfRunningActions(), 1u);
-    Step(5);
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    // Four running frames of 0.075 s each.
+    Step(4);
+    EXPECT_EQ(legs->getSpriteFrame(), cache->getSpriteFrameByName("player_move_legs1.psd"));
+    Step(1);
+    EXPECT_EQ(legs->getSpriteFrame(), cache->getSpriteFrameByName("player_move_legs2.psd"));
     player->Go();
     EXPECT_EQ(legs->getNumberOfRunningActions(), 1u);
     // A jump swaps the animation for the jump pose.
@@ -360,6 +365,22 @@ TEST_F(PlayerTest, LandingWithNoFallThisFrameStartsTheJumpWithoutAStep) {
     EXPECT_EQ(player->GetState(), State::JumpSmall);
     EXPECT_EQ(player->GetJumpProgress(), 0.0f);
     EXPECT_EQ(player->GetPositionY(), 288.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerTest, PausingHoldsTheRunningLegs) {
+    Sprite* legs = player->GetLegsSprite();
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    Step(1);
+    player->OnGamePaused(true);
+    Step(10);
+    EXPECT_EQ(legs->getSpriteFrame(), cache->getSpriteFrameByName("player_move_legs1.psd"));
+    player->OnGamePaused(false);
+    Step(4);
+    EXPECT_EQ(legs->getSpriteFrame(), cache->getSpriteFrameByName("player_move_legs2.psd"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/render/image.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/sprite_frame.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/scene/texture2d.h"
@@ -86,8 +87,12 @@ void WorldTest::SetUp() {
     texture->retain();
     AddArtContractFrames(texture);
 
+    // The objects' sprites live in a running scene, as in play (actions run only there).
+    Scene* scene = Scene::create();
+    harness->runScene(scene);
     parent = Node::create();
     parent->retain();
+    scene->addChild(parent);
     ground = Ground::create();
     ground->retain();
     play.ground = ground;
