@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/sdl_render_backend.h"
+
+struct SDL_Window;
+
+// An accelerated SDL renderer on a window (the desktop game), or SDL's software renderer on
+// the window when no accelerated one can be made. The window stays the caller's.
+class GpuBackend : public SdlRenderBackend {
+public:
+    // vsync: present in step with the display.
+    explicit GpuBackend(SDL_Window* window, bool vsync = true);
+    ~GpuBackend() override;
+
+    // Presents the frame.
+    void endFrame() override;
+
+    SDL_Window* getWindow() const { return m_pWindow; }
+    bool isSoftwareFallback() const { return m_bSoftware; }
+
+private:
+    SDL_Window* m_pWindow;
+    bool m_bSoftware = false;
+};
