@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/file_utils.h"
+#include "engine/scene/bitmap_font.h"
 #include "engine/scene/texture2d.h"
 
 #include <vector>
@@ -17,6 +18,7 @@ TextureCache* TextureCache::getInstance() {
 }
 
 void TextureCache::destroyInstance() {
+    BitmapFont::purgeCachedFonts();
     delete g_pTextureCache;
     g_pTextureCache = nullptr;
 }

@@ -10,7 +10,8 @@ class Texture2D;
 class TextureCache {
 public:
     static TextureCache* getInstance();
-    // Drops every texture and the instance (tests).
+    // Drops every texture, the cached bitmap fonts (which hold their page textures) and the
+    // instance (tests, harness teardown).
     static void destroyInstance();
 
     // The cached texture for `path`, loading it on first use; null (and a logged error) when
