@@ -15,10 +15,12 @@ public:
     static void destroyInstance();
 
     // The cached texture for `path`, loading it on first use; null (and a logged error) when
-    // the file is missing or cannot be decoded.
+    // the file is missing or cannot be decoded. Names that lead to the same file share one
+    // texture.
     Texture2D* addImage(const std::string& path);
     // Registers a texture made in code under `key` (retained); replaces an older one.
     void addTexture(const std::string& key, Texture2D* texture);
+    // By the key given to addTexture, or a name addImage would resolve to a loaded file.
     Texture2D* getTextureForKey(const std::string& key) const;
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& key);
