@@ -1,8 +1,5 @@
 #include "engine/action/fade_in.h"
 
 FadeIn* FadeIn::create(float duration) {
-    auto* action = new FadeIn();
-    action->init(duration, 255);
-    action->autorelease();
-    return action;
+    return createAutoreleased<FadeIn>(duration, 255);
 }

@@ -1,8 +1,5 @@
 #include "engine/action/fade_out.h"
 
 FadeOut* FadeOut::create(float duration) {
-    auto* action = new FadeOut();
-    action->init(duration, 0);
-    action->autorelease();
-    return action;
+    return createAutoreleased<FadeOut>(duration, 0);
 }

@@ -6,10 +6,7 @@
 #include <cmath>
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-    auto* action = new FadeTo();
-    action->init(duration, opacity);
-    action->autorelease();
-    return action;
+    return createAutoreleased<FadeTo>(duration, opacity);
 }
 
 bool FadeTo::init(float duration, uint8_t opacity) {

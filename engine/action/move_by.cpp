@@ -3,10 +3,7 @@
 #include "engine/scene/node.h"
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
-    auto* action = new MoveBy();
-    action->init(duration, delta);
-    action->autorelease();
-    return action;
+    return createAutoreleased<MoveBy>(duration, delta);
 }
 
 bool MoveBy::init(float duration, const Vec2& delta) {

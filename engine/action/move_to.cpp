@@ -3,10 +3,7 @@
 #include "engine/scene/node.h"
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
-    auto* action = new MoveTo();
-    action->init(duration, position);
-    action->autorelease();
-    return action;
+    return createAutoreleased<MoveTo>(duration, position);
 }
 
 bool MoveTo::init(float duration, const Vec2& position) {

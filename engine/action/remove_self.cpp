@@ -3,10 +3,7 @@
 #include "engine/scene/node.h"
 
 RemoveSelf* RemoveSelf::create(bool cleanup) {
-    auto* action = new RemoveSelf();
-    action->init(cleanup);
-    action->autorelease();
-    return action;
+    return createAutoreleased<RemoveSelf>(cleanup);
 }
 
 bool RemoveSelf::init(bool cleanup) {

@@ -3,13 +3,7 @@
 #include <cmath>
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
-    auto* repeat = new Repeat();
-    if (repeat->init(action, times)) {
-        repeat->autorelease();
-        return repeat;
-    }
-    delete repeat;
-    return nullptr;
+    return createAutoreleased<Repeat>(action, times);
 }
 
 bool Repeat::init(FiniteTimeAction* action, unsigned int times) {

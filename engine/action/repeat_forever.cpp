@@ -1,13 +1,7 @@
 #include "engine/action/repeat_forever.h"
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
-    auto* repeat = new RepeatForever();
-    if (repeat->init(action)) {
-        repeat->autorelease();
-        return repeat;
-    }
-    delete repeat;
-    return nullptr;
+    return createAutoreleased<RepeatForever>(action);
 }
 
 bool RepeatForever::init(ActionInterval* action) {

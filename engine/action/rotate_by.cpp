@@ -3,10 +3,7 @@
 #include "engine/scene/node.h"
 
 RotateBy* RotateBy::create(float duration, float degrees) {
-    auto* action = new RotateBy();
-    action->init(duration, degrees);
-    action->autorelease();
-    return action;
+    return createAutoreleased<RotateBy>(duration, degrees);
 }
 
 bool RotateBy::init(float duration, float degrees) {

@@ -5,10 +5,7 @@
 #include <cmath>
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-    auto* action = new RotateTo();
-    action->init(duration, degrees);
-    action->autorelease();
-    return action;
+    return createAutoreleased<RotateTo>(duration, degrees);
 }
 
 bool RotateTo::init(float duration, float degrees) {

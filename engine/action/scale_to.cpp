@@ -7,10 +7,7 @@ ScaleTo* ScaleTo::create(float duration, float scale) {
 }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    auto* action = new ScaleTo();
-    action->init(duration, scaleX, scaleY);
-    action->autorelease();
-    return action;
+    return createAutoreleased<ScaleTo>(duration, scaleX, scaleY);
 }
 
 bool ScaleTo::init(float duration, float scaleX, float scaleY) {

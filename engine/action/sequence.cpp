@@ -1,13 +1,7 @@
 #include "engine/action/sequence.h"
 
 Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
-    auto* sequence = new Sequence();
-    if (sequence->init(actions)) {
-        sequence->autorelease();
-        return sequence;
-    }
-    delete sequence;
-    return nullptr;
+    return createAutoreleased<Sequence>(actions);
 }
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {

@@ -3,13 +3,7 @@
 #include <algorithm>
 
 Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
-    auto* spawn = new Spawn();
-    if (spawn->init(actions)) {
-        spawn->autorelease();
-        return spawn;
-    }
-    delete spawn;
-    return nullptr;
+    return createAutoreleased<Spawn>(actions);
 }
 
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {

@@ -10,10 +10,7 @@ TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue)
 }
 
 TintTo* TintTo::create(float duration, const Color3B& color) {
-    auto* action = new TintTo();
-    action->init(duration, color);
-    action->autorelease();
-    return action;
+    return createAutoreleased<TintTo>(duration, color);
 }
 
 bool TintTo::init(float duration, const Color3B& color) {

@@ -1,27 +1,11 @@
 #include "engine/core/application.h"
 
 #include "engine/core/director.h"
-
-#include <cstdlib>
-#include <cstring>
+#include "engine/platform/open_url.h"
+#include "engine/platform/platform_info.h"
 
 namespace {
 Application* g_pApplication = nullptr;
-
-struct LanguageCode {
-    const char* code;
-    LanguageType language;
-};
-constexpr LanguageCode kLanguages[] = {
-    {"en", LanguageType::ENGLISH},   {"zh", LanguageType::CHINESE},
-    {"fr", LanguageType::FRENCH},    {"it", LanguageType::ITALIAN},
-    {"de", LanguageType::GERMAN},    {"es", LanguageType::SPANISH},
-    {"nl", LanguageType::DUTCH},     {"ru", LanguageType::RUSSIAN},
-    {"ko", LanguageType::KOREAN},    {"ja", LanguageType::JAPANESE},
-    {"hu", LanguageType::HUNGARIAN}, {"pt", LanguageType::PORTUGUESE},
-    {"ar", LanguageType::ARABIC},    {"nb", LanguageType::NORWEGIAN},
-    {"no", LanguageType::NORWEGIAN}, {"pl", LanguageType::POLISH},
-};
 } // namespace
 
 Application* Application::getInstance() {
@@ -38,44 +22,19 @@ Application::~Application() {
 }
 
 Application::Platform Application::getTargetPlatform() const {
-#ifdef ZORBLET_ANDROID
-    return Platform::OS_ANDROID;
-#else
-    return Platform::OS_LINUX;
-#endif
+    return static_cast<Platform>(PlatformInfo::getTargetPlatform());
 }
 
 std::string Application::getCurrentLanguageCode() const {
-    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    for (const char* name : names) {
-        const char* value = std::getenv(name);
-        if (!value || !*value)
-            continue;
-        // "C" and "POSIX" name no language.
-        if (std::strcmp(value, "C") == 0 || std::strncmp(value, "C.", 2) == 0 ||
-            std::strcmp(value, "POSIX") == 0)
-            return "en";
-        std::string code;
-        for (const char* p = value; *p && *p != '_' && *p != '.' && *p != '@' && code.size() < 3;
-             ++p)
-            code += static_cast<char>(*p >= 'A' && *p <= 'Z' ? *p - 'A' + 'a' : *p);
-        return code.size() >= 2 ? code : "en";
-    }
-    return "en";
+    return PlatformInfo::getCurrentLanguageCode();
 }
 
 LanguageType Application::getCurrentLanguage() const {
-    std::string code = getCurrentLanguageCode();
-    for (const LanguageCode& entry : kLanguages)
-        if (code == entry.code)
-            return entry.language;
-    return LanguageType::ENGLISH;
+    return PlatformInfo::getCurrentLanguage();
 }
 
 bool Application::openURL(const std::string& url) {
-    // Placeholder until the platform layer lands: nothing is opened.
-    (void)url;
-    return false;
+    return ::openURL(url);
 }
 
 void Application::setAnimationInterval(double seconds) {

@@ -9,10 +9,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
-// The renderer core is built separately; until it is part of the library the reference
-// stays weak, so programs that never make a Renderer link without it.
-asm(".weak _ZN8Renderer6renderEP4Node");
-
 namespace {
 void tickActions(void* manager, float dt) {
     static_cast<ActionManager*>(manager)->update(dt);
@@ -39,10 +35,9 @@ Director::~Director() {
     delete m_pScheduler;
 }
 
+// With a scene already running this is a replacement, which is what a caller that does not
+// track whether it ran one before wants.
 void Director::runWithScene(Scene* scene) {
-    if (m_pRunningScene || m_pNextScene) {
-        engineLog("Director::runWithScene: a scene already runs; replacing it");
-    }
     replaceScene(scene);
 }
 

@@ -22,6 +22,12 @@ bool isUnder(const Node* node, const Node* ancestor) {
             return true;
     return false;
 }
+
+// Removed listeners waiting for the end of a dispatch may point at nodes already gone.
+bool boundTo(const EventListener* l, const Node* node, bool recursive) {
+    return l->isRegistered() && l->getSceneGraphNode() &&
+           (l->getSceneGraphNode() == node || (recursive && isUnder(l->getSceneGraphNode(), node)));
+}
 } // namespace
 
 EventDispatcher::EventDispatcher() {
@@ -104,16 +110,14 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
         if (i >= m_listeners.size())
             continue;
         EventListener* l = m_listeners[i];
-        if (l->m_bRegistered && l->m_pNode &&
-            (l->m_pNode == node || (recursive && isUnder(l->m_pNode, node))))
+        if (boundTo(l, node, recursive))
             removeEventListener(l);
     }
     for (size_t i = m_pending.size(); i-- > 0;) {
         if (i >= m_pending.size())
             continue;
         EventListener* l = m_pending[i];
-        if (l->m_bRegistered && l->m_pNode &&
-            (l->m_pNode == node || (recursive && isUnder(l->m_pNode, node))))
+        if (boundTo(l, node, recursive))
             removeEventListener(l);
     }
 }
@@ -129,19 +133,19 @@ void EventDispatcher::removeAllEventListeners() {
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
     for (EventListener* l : m_listeners)
-        if (l->m_pNode && (l->m_pNode == node || (recursive && isUnder(l->m_pNode, node))))
+        if (boundTo(l, node, recursive))
             l->m_bPaused = true;
     for (EventListener* l : m_pending)
-        if (l->m_pNode && (l->m_pNode == node || (recursive && isUnder(l->m_pNode, node))))
+        if (boundTo(l, node, recursive))
             l->m_bPaused = true;
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
     for (EventListener* l : m_listeners)
-        if (l->m_pNode && (l->m_pNode == node || (recursive && isUnder(l->m_pNode, node))))
+        if (boundTo(l, node, recursive))
             l->m_bPaused = false;
     for (EventListener* l : m_pending)
-        if (l->m_pNode && (l->m_pNode == node || (recursive && isUnder(l->m_pNode, node))))
+        if (boundTo(l, node, recursive))
             l->m_bPaused = false;
 }
 

@@ -1,7 +1,5 @@
 #include "engine/scene/layer.h"
 
-#include "engine/core/director.h"
-
 Layer* Layer::create() {
     auto* layer = new Layer();
     if (layer->init()) {
@@ -15,8 +13,6 @@ Layer* Layer::create() {
 bool Layer::init() {
     if (!Node::init())
         return false;
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    setContentSize(Director::getInstance()->getWinSize());
+    coverWindow();
     return true;
 }

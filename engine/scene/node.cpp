@@ -92,6 +92,10 @@ void Node::removeChild(Node* child, bool cleanup) {
         return;
     // Out of the list before the hooks run, so they see the tree as it will be.
     m_children.erase(it);
+    detachChild(child, cleanup);
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
     if (child->m_bRunning)
         child->onExit();
     if (cleanup)
@@ -113,12 +117,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     while (!m_children.empty()) {
         Node* child = m_children.back();
         m_children.pop_back();
-        if (child->m_bRunning)
-            child->onExit();
-        if (cleanup)
-            child->cleanup();
-        child->m_pParent = nullptr;
-        child->release();
+        detachChild(child, cleanup);
     }
 }
 
@@ -216,6 +215,12 @@ void Node::setRotation(float degrees) {
 }
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     m_bIgnoreAnchorPointForPosition = ignore;
+}
+
+void Node::coverWindow() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setContentSize(Director::getInstance()->getWinSize());
 }
 
 AffineTransform Node::getNodeToParentTransform() const {

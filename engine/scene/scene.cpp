@@ -1,7 +1,5 @@
 #include "engine/scene/scene.h"
 
-#include "engine/core/director.h"
-
 Scene* Scene::create() {
     auto* scene = new Scene();
     if (scene->init()) {
@@ -15,8 +13,6 @@ Scene* Scene::create() {
 bool Scene::init() {
     if (!Node::init())
         return false;
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    setContentSize(Director::getInstance()->getWinSize());
+    coverWindow();
     return true;
 }

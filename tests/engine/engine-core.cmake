@@ -11,3 +11,6 @@ zorblet_add_test(engine_core_test
 zorblet_add_test(engine_core_allocation_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/core_allocation_test.cpp
   LIBS zorblet_engine)
+zorblet_add_test(engine_harness_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/harness_test.cpp
+  LIBS zorblet_engine_testing)
