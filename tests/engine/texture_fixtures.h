@@ -1,0 +1,117 @@
+#pragma once
+
+// Small fixtures the drawing tests write themselves: temporary folders, PNG files made from
+// pixel functions, captured log lines.
+
+#include "engine/base/log.h"
+#include "engine/base/types.h"
+#include "engine/render/image.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fixtures {
+
+using PixelFn = std::function<Color4B(int x, int y)>;
+
+inline Image makeImage(int w, int h, const PixelFn& fn) {
+    Image image;
+    image.width = w;
+    image.height = h;
+    image.pixels.resize(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Color4B c = fn(x, y);
+            uint8_t* p = image.pixels.data() + (static_cast<size_t>(y) * w + x) * 4;
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
+    return image;
+}
+
+inline Image solidImage(int w, int h, Color4B c) {
+    return makeImage(w, h, [c](int, int) { return c; });
+}
+
+// Writes `image` as a PNG through SDL2_image.
+inline bool writePng(const std::string& path, const Image& image) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()),
+                                                        image.width, image.height, 32,
+                                                        image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr)
+        return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+inline void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::vector<uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+inline const uint8_t* bytes(const std::string& s) {
+    return reinterpret_cast<const uint8_t*>(s.data());
+}
+
+// A fresh folder, removed with everything in it at the end of the test.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zorblet-draw-XXXXXX").string();
+        std::vector<char> buf(pattern.begin(), pattern.end());
+        buf.push_back('\0');
+        if (mkdtemp(buf.data()) != nullptr)
+            m_path = buf.data();
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// Collects engine log lines while alive.
+class LogCapture {
+public:
+    LogCapture() {
+        setEngineLogHook([this](const std::string& line) { m_lines.push_back(line); });
+    }
+    ~LogCapture() { setEngineLogHook({}); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& lines() const { return m_lines; }
+    bool contains(const std::string& part) const {
+        for (const std::string& line : m_lines)
+            if (line.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+} // namespace fixtures
