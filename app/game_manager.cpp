@@ -1,5 +1,6 @@
 #include "app/game_manager.h"
 
+#include "app/collision_box.h"
 #include "app/game_application.h"
 #include "app/game_layer.h"
 #include "app/game_scene.h"
@@ -10,6 +11,14 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/scene/sprite_frame_cache.h"
+// The play layer is built once the game world is part of the tree; until then a plain game
+// layer holds its place.
+#if __has_include("game/world/player.h")
+#include "game/play/play_layer.h"
+#define ZORBLET_HAS_PLAY_LAYER 1
+#else
+#define ZORBLET_HAS_PLAY_LAYER 0
+#endif
 
 namespace {
 
@@ -84,8 +93,11 @@ void GameManager::BuildScenes() {
         m_pGameScene = GameScene::create();
         m_pGameScene->retain();
         m_pGameScene->AddGameLayer(InGameUILayer::create(), 1, kInGameUILayerTag);
-        // TODO: the play layer replaces this placeholder once the play session is in the build.
+#if ZORBLET_HAS_PLAY_LAYER
+        m_pGameScene->AddGameLayer(PlayLayer::create(), 0, kPlayLayerTag);
+#else
         m_pGameScene->AddGameLayer(GameLayer::create(), 0, kPlayLayerTag);
+#endif
         m_pGameScene->SetDefaultLayerId(kPlayLayerTag);
     }
 }
@@ -96,14 +108,26 @@ void GameManager::PreloadSoundEffects() {
     }
 }
 
-GameLayer* GameManager::GetPlayLayer() const {
-    return m_pGameScene != nullptr ? m_pGameScene->GetGameLayer(kPlayLayerTag) : nullptr;
+PlayLayer* GameManager::GetPlayLayer() const {
+#if ZORBLET_HAS_PLAY_LAYER
+    if (m_pGameScene != nullptr) {
+        return dynamic_cast<PlayLayer*>(m_pGameScene->GetGameLayer(kPlayLayerTag));
+    }
+#endif
+    return nullptr;
 }
 
 void GameManager::PlayLevel(int world, int level) {
-    // TODO: write world and level into the play layer's current world and level.
+#if ZORBLET_HAS_PLAY_LAYER
+    PlayLayer* play = GetPlayLayer();
+    if (play == nullptr) {
+        return;
+    }
+    play->SetWorldAndLevel(world, level);
+#else
     (void)world;
     (void)level;
+#endif
     RunSceneWithId(ESceneId_Game, kDefaultMenuId);
 }
 
@@ -114,8 +138,13 @@ void GameManager::PlayMenuMusic() {
 
 void GameManager::PlayGameMusic() {
     static const char* const kWorldMusic[kWorldCount] = {"music_w1", "music_w2", "music_w3"};
-    // TODO: the play layer's current world; -1 (after the last world) plays nothing new.
+    // After the last world the play layer's world is -1: nothing new plays.
+#if ZORBLET_HAS_PLAY_LAYER
+    const PlayLayer* play = GetPlayLayer();
+    const int world = play != nullptr ? play->GetWorld() : -1;
+#else
     const int world = -1;
+#endif
     if (IsValidWorldIndex(world)) {
         PlayMusic(kWorldMusic[world], true);
     }
@@ -146,18 +175,30 @@ void GameManager::OnCloseTamsikAd() {
 }
 
 bool GameManager::IsGamePaused() {
-    // TODO: the play layer's pause state.
+#if ZORBLET_HAS_PLAY_LAYER
+    const PlayLayer* play = GetPlayLayer();
+    return play != nullptr && play->IsGamePaused();
+#else
     return false;
+#endif
 }
 
 void GameManager::MoveToTrash(GameObject* object) {
-    // TODO: hand the object to the play layer's pools.
+#if ZORBLET_HAS_PLAY_LAYER
+    if (PlayLayer* play = GetPlayLayer()) {
+        play->MoveToTrash(object);
+    }
+#else
     (void)object;
+#endif
 }
 
 void GameManager::AddCollisionBox(CollisionBox* box) {
-    // TODO: add the debug sprite to the play layer at z-order 10.
-    (void)box;
+    // No object of this game asks for one; the hook is for debugging collision shapes.
+    Node* play = m_pGameScene != nullptr ? m_pGameScene->GetGameLayer(kPlayLayerTag) : nullptr;
+    if (play != nullptr && box != nullptr) {
+        play->addChild(box, 10);
+    }
 }
 
 float GameManager::GetUnitBlockSize() {

@@ -5,7 +5,6 @@
 
 #include <string>
 
-class GameLayer;
 class PlayLayer;
 
 // The game's application singleton: the progress record and its storage, the one-time
@@ -50,14 +49,14 @@ public:
     static float GetUnitBlockSize();
 
     // The game scene's layer of tag 0, or null before the game scene is built.
-    GameLayer* GetPlayLayer() const;
+    PlayLayer* GetPlayLayer() const;
 
     // Reads the record and checks it (a wrong digest or an impossible value resets it), unlocks
     // every world and saves the result.
     void LoadImportantData();
 
-    // Whether the record has been read from the store; before that nothing is saved, so a quit
-    // during loading cannot overwrite a saved game with an empty record.
+    // Whether the record has been read from the store (or reset); before that nothing is saved,
+    // so a quit during loading cannot overwrite a saved game with an empty record.
     bool IsRecordLoaded() const { return m_bRecordLoaded; }
 
     // The progress record: read and written directly by the play session and the menus.

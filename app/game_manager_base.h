@@ -155,8 +155,9 @@ public:
     void PauseAllSounds();
     void ResumeAllSounds();
     void StopAllSounds();
-    // The file names the audio engine is given for a sound effect or a music track.
-    std::string GetSoundFileName(const char* name);
+    // The file names the audio engine is given for a sound effect or a music track. Effect
+    // names are kept once made, so playing a sound during play allocates nothing.
+    const std::string& GetSoundFileName(const char* name);
     std::string GetMusicFileName(const char* name) const;
 
     // Tests classify other devices through this; -1 asks the engine.
@@ -283,4 +284,5 @@ private:
     int m_iCurrentLanguage = 0;
     // Asked once, for the effect file names.
     int m_iSoundPlatform = -1;
+    std::map<std::string, std::string, std::less<>> m_mapSoundFileNames;
 };

@@ -14,25 +14,34 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 // --- audio ----------------------------------------------------------------------------------
 
-std::string GameManagerBase::GetSoundFileName(const char* name) {
+const std::string& GameManagerBase::GetSoundFileName(const char* name) {
+    const auto known = m_mapSoundFileNames.find(std::string_view(name));
+    if (known != m_mapSoundFileNames.end()) {
+        return known->second;
+    }
     if (m_iSoundPlatform < 0) {
         m_iSoundPlatform = GetTargetPlatform();
     }
+    std::string file = name;
     switch (m_iSoundPlatform) {
     case ETargetPlatform_Windows:
     case ETargetPlatform_Linux:
     case ETargetPlatform_Android:
-        return std::string(name) + ".wav";
+        file += ".wav";
+        break;
     case ETargetPlatform_Mac:
     case ETargetPlatform_IPhone:
     case ETargetPlatform_IPad:
-        return std::string(name) + ".caf";
+        file += ".caf";
+        break;
     default:
-        return name;
+        break;
     }
+    return m_mapSoundFileNames.emplace(name, std::move(file)).first->second;
 }
 
 std::string GameManagerBase::GetMusicFileName(const char* name) const {

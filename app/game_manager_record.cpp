@@ -71,6 +71,8 @@ void GameManager::ResetImportantData() {
     m_iTotalStarsCollected = 0;
     m_bWorldUnlocked[0] = true;
     m_iLevelState[0][0] = ELevelState_Open;
+    // A record set deliberately is as good as one read: it may be saved.
+    m_bRecordLoaded = true;
 }
 
 bool GameManager::IsRecordInRange() const {
@@ -133,7 +135,11 @@ void GameManager::LoadImportantData() {
 }
 
 void GameManager::SaveUserDefault(bool flush) {
-    if (m_bRecordLoaded) {
+    // Before the record is loaded the store holds the only copy of the player's progress.
+    if (!m_bRecordLoaded) {
+        return;
+    }
+    {
         UserDefault* store = UserDefault::getInstance();
         store->setIntegerForKey("Version", kRecordVersion);
         store->setBoolForKey("ImportDone", true);

@@ -42,11 +42,11 @@ public:
 
     // Linux on the desktop build, Android when built with ZORBLET_ANDROID.
     Platform getTargetPlatform() const;
-    // From LC_ALL, then LANG ("de_DE.UTF-8" gives German); English when unknown.
+    // From LC_ALL, LC_MESSAGES, then LANG ("de_DE.UTF-8" gives German); English when unknown.
     LanguageType getCurrentLanguage() const;
     // The two-letter code of the locale ("en" when unknown).
     std::string getCurrentLanguageCode() const;
-    // Opens an address through the platform; false when it was refused.
+    // Opens an address through the platform (openURL); false when it was refused.
     bool openURL(const std::string& url);
     // The Director's frame interval.
     void setAnimationInterval(double seconds);

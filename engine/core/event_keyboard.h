@@ -9,7 +9,8 @@ public:
     enum class KeyCode {
         KEY_NONE = 0,
         KEY_ESCAPE,
-        KEY_BACK,
+        // Android's back key arrives as escape, so one check serves both.
+        KEY_BACK = KEY_ESCAPE,
         KEY_BACKSPACE,
         KEY_TAB,
         KEY_ENTER,

@@ -57,11 +57,25 @@ template <typename T> bool parseNumber(std::string_view text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
-template <typename T> void formatNumber(T value, char (&buffer)[32], std::string_view& out) {
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out = ec == std::errc() ? std::string_view(buffer, static_cast<size_t>(ptr - buffer))
-                            : std::string_view("0");
+// The stored number, or `fallback` when the key is missing or holds no number of type T.
+template <typename T> T numberOr(const std::string* text, T fallback) {
+    T value{};
+    return text && parseNumber(*text, value) ? value : fallback;
 }
+
+// The shortest text that reads back as the same number.
+class NumberText {
+public:
+    template <typename T> explicit NumberText(T value) {
+        auto [ptr, ec] = std::to_chars(m_buffer, m_buffer + sizeof m_buffer, value);
+        m_size = ec == std::errc() ? static_cast<size_t>(ptr - m_buffer) : 0;
+    }
+    std::string_view view() const { return {m_buffer, m_size}; }
+
+private:
+    char m_buffer[32];
+    size_t m_size;
+};
 
 std::string parentFolder(const std::string& path) {
     size_t slash = path.rfind('/');
@@ -216,9 +230,7 @@ bool UserDefault::hasKey(std::string_view key) const {
 }
 
 int UserDefault::getIntegerForKey(std::string_view key, int defaultValue) const {
-    const std::string* text = find(key);
-    int value = 0;
-    return text && parseNumber(*text, value) ? value : defaultValue;
+    return numberOr(find(key), defaultValue);
 }
 
 bool UserDefault::getBoolForKey(std::string_view key, bool defaultValue) const {
@@ -234,15 +246,11 @@ bool UserDefault::getBoolForKey(std::string_view key, bool defaultValue) const {
 }
 
 float UserDefault::getFloatForKey(std::string_view key, float defaultValue) const {
-    const std::string* text = find(key);
-    float value = 0;
-    return text && parseNumber(*text, value) ? value : defaultValue;
+    return numberOr(find(key), defaultValue);
 }
 
 double UserDefault::getDoubleForKey(std::string_view key, double defaultValue) const {
-    const std::string* text = find(key);
-    double value = 0;
-    return text && parseNumber(*text, value) ? value : defaultValue;
+    return numberOr(find(key), defaultValue);
 }
 
 std::string UserDefault::getStringForKey(std::string_view key,
@@ -260,10 +268,7 @@ void UserDefault::setText(std::string_view key, std::string_view text) {
 }
 
 void UserDefault::setIntegerForKey(std::string_view key, int value) {
-    char buffer[32];
-    std::string_view text;
-    formatNumber(value, buffer, text);
-    setText(key, text);
+    setText(key, NumberText(value).view());
 }
 
 void UserDefault::setBoolForKey(std::string_view key, bool value) {
@@ -271,17 +276,11 @@ void UserDefault::setBoolForKey(std::string_view key, bool value) {
 }
 
 void UserDefault::setFloatForKey(std::string_view key, float value) {
-    char buffer[32];
-    std::string_view text;
-    formatNumber(value, buffer, text);
-    setText(key, text);
+    setText(key, NumberText(value).view());
 }
 
 void UserDefault::setDoubleForKey(std::string_view key, double value) {
-    char buffer[32];
-    std::string_view text;
-    formatNumber(value, buffer, text);
-    setText(key, text);
+    setText(key, NumberText(value).view());
 }
 
 void UserDefault::setStringForKey(std::string_view key, std::string_view value) {

@@ -4,7 +4,8 @@
 
 struct SDL_Window;
 
-// An accelerated SDL renderer on a window (the desktop game). The window stays the caller's.
+// An accelerated SDL renderer on a window (the desktop game), or SDL's software renderer on
+// the window when no accelerated one can be made. The window stays the caller's.
 class GpuBackend : public SdlRenderBackend {
 public:
     // vsync: present in step with the display.
@@ -15,7 +16,9 @@ public:
     void endFrame() override;
 
     SDL_Window* getWindow() const { return m_pWindow; }
+    bool isSoftwareFallback() const { return m_bSoftware; }
 
 private:
     SDL_Window* m_pWindow;
+    bool m_bSoftware = false;
 };

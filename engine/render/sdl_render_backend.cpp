@@ -5,6 +5,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex) &&
@@ -78,8 +80,37 @@ void SdlRenderBackend::drawBatch(Texture2D* texture, const BlendFunc& blend,
     } else if (SDL_SetRenderDrawBlendMode(m_pRenderer, mode) != 0) {
         SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_BLEND);
     }
-    SDL_RenderGeometry(m_pRenderer, sdlTexture, reinterpret_cast<const SDL_Vertex*>(vertices),
-                       vertexCount, indices, indexCount);
+    const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices);
+    if (!m_bSplitTurnedQuads || sdlTexture == nullptr) {
+        SDL_RenderGeometry(m_pRenderer, sdlTexture, sdlVertices, vertexCount, indices, indexCount);
+        return;
+    }
+    // SDL's software renderer draws an axis-aligned textured quad as a plain copy of its
+    // texture rectangle, which drops a quarter turn of the texture coordinates (frames stored
+    // on their side). Such quads go one triangle at a time, which the copy path never takes.
+    int quads = std::min(vertexCount / 4, indexCount / 6);
+    int runStart = 0;
+    for (int q = 0; q <= quads; ++q) {
+        bool turned = false;
+        if (q < quads) {
+            const RenderVertex& bl = vertices[q * 4];
+            const RenderVertex& br = vertices[q * 4 + 1];
+            turned = std::fabs(br.u - bl.u) < std::fabs(br.v - bl.v);
+        }
+        if (q == quads || turned) {
+            if (q > runStart)
+                SDL_RenderGeometry(m_pRenderer, sdlTexture, sdlVertices, vertexCount,
+                                   indices + runStart * 6, (q - runStart) * 6);
+            runStart = q + 1;
+        }
+        if (turned) {
+            const SDL_Vertex* v = sdlVertices + q * 4;
+            SDL_Vertex first[3] = {v[0], v[1], v[2]};
+            SDL_Vertex second[3] = {v[2], v[1], v[3]};
+            SDL_RenderGeometry(m_pRenderer, sdlTexture, first, 3, nullptr, 0);
+            SDL_RenderGeometry(m_pRenderer, sdlTexture, second, 3, nullptr, 0);
+        }
+    }
 }
 
 SDL_Texture* SdlRenderBackend::textureFor(Texture2D* texture) {
@@ -97,8 +128,7 @@ SDL_Texture* SdlRenderBackend::textureFor(Texture2D* texture) {
     }
     SDL_UpdateTexture(sdlTexture, nullptr, texture->getPixels().data(),
                       texture->getPixelsWide() * 4);
-    // Art is drawn at twice its shown size, so smooth minification on the GPU.
-    SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(sdlTexture, m_bSmooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     m_textures[texture->getId()] = sdlTexture;
     return sdlTexture;
 }

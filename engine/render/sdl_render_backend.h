@@ -28,6 +28,11 @@ protected:
     SdlRenderBackend() = default;
     // Takes ownership of the renderer.
     void setSdlRenderer(SDL_Renderer* renderer) { m_pRenderer = renderer; }
+    // Linear texture filtering (else nearest texel); set before the first draw.
+    void setSmoothTextures(bool smooth) { m_bSmooth = smooth; }
+    // Quads whose texture runs a quarter turn from the screen are drawn as lone triangles
+    // (the software renderer's quad shortcut ignores the turn).
+    void setSplitTurnedQuads(bool split) { m_bSplitTurnedQuads = split; }
     void destroyRenderer();
     void forgetTexture(uint64_t textureId) override;
 
@@ -35,5 +40,7 @@ private:
     SDL_Texture* textureFor(Texture2D* texture);
 
     SDL_Renderer* m_pRenderer = nullptr;
+    bool m_bSmooth = false;
+    bool m_bSplitTurnedQuads = false;
     std::unordered_map<uint64_t, SDL_Texture*> m_textures;
 };

@@ -19,6 +19,7 @@ SoftwareBackend::SoftwareBackend(int width, int height) {
     if (renderer == nullptr)
         engineLog("software renderer: %s", SDL_GetError());
     setSdlRenderer(renderer);
+    setSplitTurnedQuads(true);
 }
 
 SoftwareBackend::~SoftwareBackend() {

@@ -7,7 +7,7 @@
 struct SDL_Surface;
 
 // SDL's software renderer drawing into an RGBA surface: no display needed, the same pixels on
-// every run.
+// every run. Textures are sampled nearest, so tests can name exact texels.
 class SoftwareBackend : public SdlRenderBackend {
 public:
     SoftwareBackend(int width, int height);

@@ -146,6 +146,8 @@ public:
 protected:
     Node();
     void sortChildrenIfNeeded() const;
+    // Full-window size with the origin at the position (scenes and layers).
+    void coverWindow();
 
     Vec2 m_position;
     Vec2 m_anchorPoint;
@@ -172,6 +174,7 @@ protected:
 private:
     friend class EventDispatcher;
     void insertChild(Node* child, int localZOrder);
+    void detachChild(Node* child, bool cleanup);
 
     // Draw-order stamp of the dispatcher's last walk of the running scene.
     unsigned int m_uEventVisit = 0;

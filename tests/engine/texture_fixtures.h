@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/types.h"
 #include "engine/render/image.h"
+#include "engine/render/render_backend.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -112,6 +113,54 @@ public:
 
 private:
     std::vector<std::string> m_lines;
+};
+
+// Keeps every batch of the last frame, with positions turned back into world space (y up).
+class RecordingBackend : public RenderBackend {
+public:
+    struct Batch {
+        Texture2D* texture;
+        BlendFunc blend;
+        std::vector<RenderVertex> vertices; // four per quad, corners as in Quad
+    };
+
+    explicit RecordingBackend(Size size = Size(200, 200)) : m_size(size) {}
+    Size getOutputSize() const override { return m_size; }
+    void beginFrame(const Color4B&) override { batches.clear(); }
+    void drawBatch(Texture2D* texture, const BlendFunc& blend, const RenderVertex* vertices,
+                   int vertexCount, const int*, int) override {
+        batches.push_back(
+            {texture, blend, std::vector<RenderVertex>(vertices, vertices + vertexCount)});
+    }
+    void endFrame() override {}
+
+    // Every quad of the frame in draw order.
+    struct WorldQuad {
+        Texture2D* texture;
+        Vec2 pos[4];
+        Vec2 uv[4];
+        Color4B color;
+    };
+    std::vector<WorldQuad> quads() const {
+        std::vector<WorldQuad> out;
+        for (const Batch& b : batches)
+            for (size_t q = 0; q + 3 < b.vertices.size(); q += 4) {
+                WorldQuad w{b.texture, {}, {}, {}};
+                for (int c = 0; c < 4; ++c) {
+                    const RenderVertex& v = b.vertices[q + c];
+                    w.pos[c] = Vec2(v.x, m_size.height - v.y);
+                    w.uv[c] = Vec2(v.u, v.v);
+                    w.color = Color4B(v.r, v.g, v.b, v.a);
+                }
+                out.push_back(w);
+            }
+        return out;
+    }
+
+    std::vector<Batch> batches;
+
+private:
+    Size m_size;
 };
 
 } // namespace fixtures

@@ -183,4 +183,5 @@ TEST(TextureCache, LoadsOnceByNameThroughSearchPathsAndAnswersNullForMissingFile
     a->release();
     TextureCache::destroyInstance();
     FileUtils::destroyInstance();
+    AutoreleasePool::getInstance()->clear();
 }

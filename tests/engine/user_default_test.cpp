@@ -116,6 +116,7 @@ TEST_F(UserDefaultTest, ReadsAnswerTheDefaultForMissingKeysAndWrongTypes) {
                       "<entry key=\"One\">1</entry>"
                       "<entry key=\"Empty\"></entry>"
                       "<entry key=\"Spaced\"> 42 </entry>"
+                      "<entry key=\"Bytes\">\xff\xfe\xc0</entry>"
                       "<entry key=\"Dup\">first</entry>"
                       "<entry key=\"Dup\">second</entry>"
                       "<entry>no key</entry>"
@@ -141,6 +142,8 @@ TEST_F(UserDefaultTest, ReadsAnswerTheDefaultForMissingKeysAndWrongTypes) {
     EXPECT_EQ(ud->getStringForKey("Missing", "fallback"), "fallback");
     EXPECT_EQ(ud->getStringForKey("Empty", "fallback"), "");
     EXPECT_EQ(ud->getStringForKey("Dup"), "first");
+    EXPECT_EQ(ud->getStringForKey("Bytes"), "\xff\xfe\xc0") << "bytes are kept as they are";
+    EXPECT_EQ(ud->getIntegerForKey("Bytes", 9), 9);
     EXPECT_TRUE(brokenFiles().empty());
 }
 

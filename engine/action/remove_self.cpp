@@ -1,0 +1,17 @@
+#include "engine/action/remove_self.h"
+
+#include "engine/scene/node.h"
+
+RemoveSelf* RemoveSelf::create(bool cleanup) {
+    return createAutoreleased<RemoveSelf>(cleanup);
+}
+
+bool RemoveSelf::init(bool cleanup) {
+    m_bCleanup = cleanup;
+    return true;
+}
+
+void RemoveSelf::update(float) {
+    if (m_pTarget)
+        m_pTarget->removeFromParentAndCleanup(m_bCleanup);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/list.h"
+#include "game/world/game_object.h"
+
+class Sprite;
+
+// A horizontal band, one or more blocks long, that carries the player at a raised speed
+// until it ends; an exitable one lets the player drop out with a tap. It has no base sprite:
+// it draws one band sprite per block, kept in its own free list.
+class ForceField : public GameObject {
+public:
+    static ForceField* create();
+    ~ForceField() override;
+
+    using GameObject::Setup;
+    virtual void Setup(Node* parent, int priority, int block, int offsetX, int width, int offsetY,
+                       bool exitable);
+    void Cleanup() override;
+    bool Tick(float dt) override;
+    // Stand in for the missing sprite.
+    float GetSizeX() const override;
+    float GetSizeY() const override;
+
+    // Height of the band's bottom above the ground surface.
+    float GetPositionFromGround() const;
+    // The last block the field reaches.
+    int GetEndPosAtBlock() const;
+
+    bool IsExitable() const { return m_bExitable; }
+    int GetBlock() const { return m_iBlock; }
+    int GetOffsetX() const { return m_iOffsetX; }
+    int GetOffsetY() const { return m_iOffsetY; }
+    int GetWidth() const { return m_iWidth; }
+    float GetPulseOpacity() const { return m_fPulseOpacity; }
+    float GetPulseDirection() const { return m_fPulseDirection; }
+    const List<Sprite*>& GetSprites() const { return m_lstSprites; }
+
+protected:
+    Sprite* GetSpriteFromFreeList();
+    void PlaceField();
+    void PlaceSprites();
+
+    int m_iBlock = 0;
+    int m_iOffsetX = 0;
+    int m_iOffsetY = 0;
+    int m_iWidth = 0;
+    float m_fPulseDirection = -1.0f;
+    float m_fPulseOpacity = 1.0f;
+    bool m_bExitable = false;
+    List<Sprite*> m_lstSprites;
+    List<Sprite*> m_lstFreeSprites;
+};
