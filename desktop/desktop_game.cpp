@@ -125,8 +125,9 @@ bool DesktopGame::Start() {
     director->setRenderer(m_pRenderer.get());
     RefitView();
 
-    // Muted: a backend that only records the calls, so the game's audio logic still runs.
-    if (m_options.mute)
+    // Muted (and headless, where nobody listens): a backend that only records the calls, so
+    // the game's audio logic still runs.
+    if (m_options.mute || m_options.headless)
         AudioEngine::getInstance()->setBackend(std::make_unique<RecordingAudioBackend>());
 
     m_pApplication = std::make_unique<GameApplication>();
