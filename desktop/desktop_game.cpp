@@ -18,6 +18,7 @@
 #include "engine/render/software_backend.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/scene.h"
+#include "game/play/play_layer.h"
 
 #include <SDL.h>
 
@@ -70,7 +71,31 @@ std::string FindAssetFolder(const char* argv0) {
     return "";
 }
 
-DesktopGame::DesktopGame(const CommandLineOptions& options) : m_options(options) {}
+std::string FindScheduleFolder() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (const char* env = std::getenv("ZORBLET_SCHEDULES"); env && *env)
+        return env;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    for (const fs::path& candidate :
+         {exe.parent_path().parent_path() / "schedules",
+          exe.parent_path().parent_path() / "share" / "zorblet" / "schedules"}) {
+        if (fs::is_directory(candidate, ec))
+            return candidate.string();
+    }
+    return "";
+}
+
+DesktopGame::DesktopGame(const CommandLineOptions& options) : m_options(options) {
+    // The demo plays from the first level when no level is named.
+    if (m_options.autoplay && m_options.world == 0) {
+        m_options.world = 1;
+        m_options.level = 1;
+    }
+    m_bLevelRequested = m_options.world != 0;
+    if (m_options.autoplay)
+        m_pAutoplay = std::make_unique<Autoplay>(FindScheduleFolder());
+}
 
 DesktopGame::~DesktopGame() { Shutdown(); }
 
@@ -294,6 +319,34 @@ void DesktopGame::WriteScreenshot(int frame, bool last) {
     }
 }
 
+PlayLayer* DesktopGame::RunningPlayLayer() const {
+    GameManager* manager = GameManager::Instance();
+    if (!manager->IsInitialised() ||
+        Director::getInstance()->getRunningScene() != manager->GetGameScene())
+        return nullptr;
+    return manager->GetPlayLayer();
+}
+
+// Starts the level of --world/--level once the main menu runs, if the record has it open.
+void DesktopGame::StartRequestedLevel() {
+    GameManager* manager = GameManager::Instance();
+    if (!m_bLevelRequested || !manager->IsInitialised() ||
+        Director::getInstance()->getRunningScene() != manager->GetMenuScene())
+        return;
+    m_bLevelRequested = false;
+    const int world = m_options.world - 1;
+    const int level = m_options.level;
+    if (!manager->m_bWorldUnlocked[world] ||
+        manager->m_iLevelState[world][level - 1] == ELevelState_Locked) {
+        std::fprintf(stderr,
+                     "zorblet: --world %d --level %d: that level is still locked in this "
+                     "progress record\n",
+                     m_options.world, m_options.level);
+        return;
+    }
+    manager->PlayLevel(world, level);
+}
+
 int DesktopGame::Run() {
     Director* director = Director::getInstance();
     const double fixedDt = 1.0 / 60.0;
@@ -312,13 +365,27 @@ int DesktopGame::Run() {
             if (!director->isAnimating())
                 SDL_Delay(16); // in the background: no frames, no busy loop
         }
+        PlayLayer* play = m_pAutoplay ? RunningPlayLayer() : nullptr;
+        if (play)
+            m_pAutoplay->BeforeFrame(play);
         director->mainLoop(static_cast<float>(dt));
+        if (play) {
+            m_pAutoplay->AfterFrame(play);
+            // The result messages wait for a tap; the demo gives one twice a second.
+            const int state = play->GetPlayState();
+            if ((state == EPlayState_LevelComplete || state == EPlayState_WorldComplete) &&
+                frame % 30 == 0)
+                Tap(kSmallJumpTapX, kTapY);
+        }
+        StartRequestedLevel();
         ++frame;
         bool lastFrame = m_options.frames > 0 && frame >= m_options.frames;
         WriteScreenshot(frame, lastFrame || m_bQuit);
         if (lastFrame)
             break;
     }
+    if (m_pAutoplay)
+        m_pAutoplay->ReportRecord();
     Shutdown();
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/autoplay.h"
 #include "desktop/command_line.h"
 #include "desktop/input_mapper.h"
 
@@ -11,6 +12,7 @@ class GameApplication;
 class RenderBackend;
 class Renderer;
 class SoftwareBackend;
+class PlayLayer;
 class View;
 
 // The desktop front end: a window with the GPU backend (or, headless, the software backend),
@@ -37,6 +39,8 @@ private:
     void RefitView();
     void WriteScreenshot(int frame, bool last);
     void Shutdown();
+    void StartRequestedLevel();
+    PlayLayer* RunningPlayLayer() const;
 
     CommandLineOptions m_options;
     InputMapper m_inputMapper;
@@ -52,7 +56,11 @@ private:
     float m_fPixelScaleX = 1.0f;
     float m_fPixelScaleY = 1.0f;
     int m_iTapId = 0;
+    std::unique_ptr<Autoplay> m_pAutoplay;
+    bool m_bLevelRequested = false; // --world/--level (or the demo's first level) not started yet
 };
 
 // The folder that holds the generated resources next to the binary ("" when not found).
 std::string FindAssetFolder(const char* argv0);
+// The folder of the levels' proven input schedules ("" when not found).
+std::string FindScheduleFolder();
