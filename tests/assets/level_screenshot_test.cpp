@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame_cache.h"
+#include "engine/scene/texture2d.h"
 #include "engine/scene/texture_cache.h"
 #include "tests/assets/asset_files.h"
 
@@ -24,14 +25,15 @@ protected:
     static constexpr int kScreenW = 1920, kScreenH = 1080;
     const float H = 768.0f, W = 768.0f * kScreenW / kScreenH, S = W / 16;
     const float k = kScreenH / 768.0f; // design units to pixels
-    const float texel = 1.0f / ResourceTable::kContentScale;
 
     void SetUp() override {
+        Texture2D::setDefaultContentScale(ResourceTable::kContentScale);
         for (ESheet sheet : {ESheet_Game, ESheet_Misc})
             ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
                 assets::PathOf(ResourceTable::SheetPlist(sheet))));
     }
     void TearDown() override {
+        Texture2D::setDefaultContentScale(1.0f);
         SpriteFrameCache::destroyInstance();
         BitmapFont::purgeCachedFonts();
         TextureCache::destroyInstance();
@@ -41,7 +43,7 @@ protected:
     Sprite* Frame(Node* parent, const std::string& name, float x, float y, int z) {
         Sprite* s = Sprite::createWithSpriteFrameName(name);
         EXPECT_NE(s, nullptr) << name;
-        s->setScale(W / 1024 * texel);
+        s->setScale(W / 1024);
         s->setPosition(x, y);
         parent->addChild(s, z);
         return s;
@@ -59,7 +61,6 @@ protected:
             Sprite* bg =
                 Sprite::create(assets::PathOf(ResourceTable::BackgroundImageName(world, piece)));
             EXPECT_NE(bg, nullptr);
-            bg->setScale(texel);
             bg->setAnchorPoint(Vec2(0.5f, 0));
             bg->setPosition((piece - 1) * pieceW + pieceW / 2, 0);
             root->addChild(bg, 0);
@@ -84,14 +85,13 @@ protected:
         for (int i = 0; i < 2; ++i)
             Frame(batch, i ? "forcefield_exitable.psd" : "forcefield.psd", Left(9 + i) + S / 2,
                   4 * S + 3 * S + S / 2, 5);
-        Frame(root, "hud_pause.psd", W - 44, H - 44, 12)->setScale(texel);
+        Frame(root, "hud_pause.psd", W - 44, H - 44, 12)->setScale(1);
         Label* score = Label::createWithBMFont(assets::PathOf("font.fnt"), "SCORE: 120");
         EXPECT_NE(score, nullptr);
-        score->setScale(texel);
         score->setAnchorPoint(Vec2(0, 1));
         score->setPosition(10, H - 10);
         root->addChild(score, 12);
-        Frame(root, "msg_taptostart.psd", W / 2, H / 2 + 80, 15)->setScale(texel);
+        Frame(root, "msg_taptostart.psd", W / 2, H / 2 + 80, 15)->setScale(1);
         return root;
     }
 };
@@ -135,5 +135,61 @@ TEST_P(LevelScreenshot, TheWorldIsCoveredAndThePiecesSitWhereTheGameExpectsThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, LevelScreenshot, ::testing::Values(1, 2, 3));
+
+} // namespace
+
+namespace {
+
+// The main page of the main menu on a 16:9 screen, placed as the menu lays it out.
+TEST(MenuScreenshot, TheMainPageFitsItsLayout) {
+    constexpr int kScreenW = 1920, kScreenH = 1080;
+    const float H = 768.0f, W = 768.0f * kScreenW / kScreenH, k = kScreenH / 768.0f;
+    const float uiStart = (W - H * 4 / 3) / 2, uiEnd = W - uiStart;
+    ASSERT_TRUE(
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(assets::PathOf("misc.plist")));
+    Node* root = Node::create();
+    root->setScale(k);
+    auto add = [&](const std::string& name, float x, float y, int z) {
+        Sprite* s = name.find(".pvr") != std::string::npos
+                        ? Sprite::create(assets::PathOf(name))
+                        : Sprite::createWithSpriteFrameName(name);
+        EXPECT_NE(s, nullptr) << name;
+        s->setPosition(x, y);
+        root->addChild(s, z);
+        return s;
+    };
+    const SpriteFrameSpec* cloud = ResourceTable::FindFrame("title_cloud.psd");
+    const SpriteFrameSpec* boxes = ResourceTable::FindFrame("ui_boxes.psd");
+    const SpriteFrameSpec* character = ResourceTable::FindFrame("menu_character.psd");
+    ASSERT_TRUE(cloud && boxes && character);
+    float cloudY = H - (cloud->m_fHeight / 2 - 64);
+    add("ui_background.pvr", W / 2, H / 2, 14);
+    add("title_cloud.psd", W / 2, cloudY, 15);
+    add("title_zorblet.psd", W / 2, cloudY + 55, 16);
+    add("title_quimble.psd", W / 2, cloudY - 55, 16);
+    add("ui_boxes.psd", uiEnd - boxes->m_fWidth / 2, boxes->m_fHeight / 2, 15);
+    add("menu_character.psd", uiStart + character->m_fWidth * 0.4f, 130, 16);
+    const char* buttons[] = {"btn_play.psd", "btn_options.psd", "btn_moregames.psd",
+                             "btn_quit.psd"};
+    for (int i = 0; i < 4; ++i)
+        add(buttons[i], W / 2, 385.0f - 110 * i, 16);
+    SoftwareBackend backend(kScreenW, kScreenH);
+    ASSERT_TRUE(backend.isValid());
+    Renderer renderer(&backend);
+    renderer.render(root);
+    EXPECT_TRUE(
+        backend.saveScreenshot(std::string(ZORBLET_SCREENSHOT_DIR) + "/screenshot_menu.png"));
+    // The title cloud ends above the play button and the buttons do not touch each other.
+    const SpriteFrameSpec* play = ResourceTable::FindFrame("btn_play.psd");
+    EXPECT_GT(cloudY - cloud->m_fHeight / 2 + 30, 385 + play->m_fHeight / 2);
+    EXPECT_LT(play->m_fHeight, 110.0f);
+    for (int y = 0; y < kScreenH; y += 9)
+        for (int x = 0; x < kScreenW; x += 9)
+            ASSERT_GE(backend.getPixel(x, y).a, 128) << x << "," << y;
+    Texture2D::setDefaultContentScale(1.0f);
+    SpriteFrameCache::destroyInstance();
+    TextureCache::destroyInstance();
+    AutoreleasePool::getInstance()->clear();
+}
 
 } // namespace
