@@ -19,6 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return file.string();
     }();
     std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        // The scratch folder is shared with the settings fuzzers and may have been cleared.
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        f = std::fopen(path.c_str(), "wb");
+    }
     if (!f)
         std::abort();
     if (size > 0 && std::fwrite(data, 1, size, f) != size)

@@ -31,6 +31,7 @@ done
 run_one() {
     local name=$1
     local work="$FUZZ_BUILD/corpus/$name" out="$FUZZ_BUILD/runs/$name"
+    rm -rf "$out"
     mkdir -p "$work" "$out/crashes"
     local seeds="fuzz/corpus/$name"
     [[ -d $seeds ]] || seeds=""
@@ -54,14 +55,18 @@ for name in "${targets[@]}"; do
     if (( running >= FUZZ_PARALLEL )); then wait -n || true; running=$((running - 1)); fi
 done
 wait || true
-# The settings fuzzers write to a scratch folder of their own process.
-rm -rf /dev/shm/zorblet-fuzz-* /tmp/zorblet-fuzz-* 2>/dev/null || true
+# The settings fuzzers write to a scratch folder named after their process; only folders of
+# processes that have ended are removed (another run may still be going).
+for scratch in /dev/shm/zorblet-fuzz-* /tmp/zorblet-fuzz-*; do
+    [[ -d $scratch ]] || continue
+    kill -0 "${scratch##*-}" 2>/dev/null || rm -rf "$scratch"
+done
 
 failed=0
 for name in "${targets[@]}"; do
     summary="$FUZZ_BUILD/runs/$name/summary"
-    cat "$summary"
-    if ! grep -q 'crashes 0  exit 0' "$summary"; then
+    if [[ -f $summary ]]; then cat "$summary"; else echo "$name: no result"; fi
+    if ! grep -qs 'crashes 0  exit 0' "$summary"; then
         failed=1
         echo "  see $FUZZ_BUILD/runs/$name/log and $FUZZ_BUILD/runs/$name/crashes/"
     fi
