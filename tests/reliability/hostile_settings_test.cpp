@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -283,6 +284,9 @@ protected:
         if (c.outcome == Outcome::MovedAside) {
             const std::vector<fs::path> aside = MovedAside();
             ASSERT_EQ(aside.size(), 1u);
+            EXPECT_TRUE(std::regex_match(aside[0].filename().string(),
+                                         std::regex(R"(UserDefault\.xml\.broken-\d{8}T\d{6}Z)")))
+                << aside[0] << " is not named with the time it was moved";
             if (wasDirectory) {
                 EXPECT_TRUE(fs::is_directory(aside[0] / "inside"));
             } else {
