@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/core/event_listener.h"
+
 #include <cstdint>
 #include <vector>
 
 class Event;
 class EventController;
 class EventKeyboard;
-class EventListener;
 class EventMouse;
 class EventTouch;
 class Node;
@@ -58,6 +59,8 @@ private:
     };
 
     void addListener(EventListener* listener);
+    bool beginDispatch(Event* event, EventListener::Type type);
+    void endDispatch();
     void collect(int type);
     void visit(Node* node);
     void flushPending();
@@ -66,10 +69,10 @@ private:
     std::vector<EventListener*> m_listeners;
     std::vector<EventListener*> m_pending;
     std::vector<Candidate> m_candidates;
-    std::vector<Node*> m_visitStack;
     Scene* m_pScene = nullptr;
     uint64_t m_uNextOrder = 0;
     unsigned int m_uVisitGeneration = 0;
+    int m_iNextEventOrder = 0;
     int m_iDispatching = 0;
     bool m_bEnabled = true;
     bool m_bRemovedDuringDispatch = false;

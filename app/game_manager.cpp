@@ -1,0 +1,211 @@
+#include "app/game_manager.h"
+
+#include "app/collision_box.h"
+#include "app/game_application.h"
+#include "app/game_layer.h"
+#include "app/game_scene.h"
+#include "app/in_game_ui_layer.h"
+#include "app/loading_scene.h"
+#include "app/menu_layer.h"
+#include "app/menu_scene.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/core/director.h"
+#include "engine/scene/sprite_frame_cache.h"
+// The play layer is built once the game world is part of the tree; until then a plain game
+// layer holds its place.
+#if __has_include("game/world/player.h")
+#include "game/play/play_layer.h"
+#define ZORBLET_HAS_PLAY_LAYER 1
+#else
+#define ZORBLET_HAS_PLAY_LAYER 0
+#endif
+
+namespace {
+
+GameManager* g_pGameManager = nullptr;
+
+constexpr int kMenuSceneMainMenuId = 0;
+constexpr int kPlayLayerTag = 0;
+constexpr int kInGameUILayerTag = 1;
+
+const char* const kSoundEffects[] = {
+    "bounce",     "btn_tap", "collided",       "disabled", "forcefield_enter", "jump_big",
+    "jump_small", "landed",  "level_complete", "speed_up", "star_pickup",
+};
+
+} // namespace
+
+GameManager* GameManager::Instance() {
+    if (g_pGameManager == nullptr) {
+        g_pGameManager = new GameManager();
+    }
+    return g_pGameManager;
+}
+
+GameManager::GameManager() {
+    m_iOrientation = 0;
+    m_iDesignMetrics = 3;
+}
+
+GameManager::~GameManager() {
+    if (g_pGameManager == this) {
+        g_pGameManager = nullptr;
+    }
+}
+
+void GameManager::PreInit() {
+    GameManagerBase::PreInit();
+    if (m_pLoadingScene == nullptr) {
+        m_pLoadingScene = LoadingScene::create();
+        if (m_pLoadingScene != nullptr) {
+            m_pLoadingScene->retain();
+        }
+    }
+    RunSceneWithId(ESceneId_Loading, kDefaultMenuId);
+}
+
+bool GameManager::Init() {
+    if (m_bInitialised) {
+        return true;
+    }
+    GameManagerBase::Init();
+    LoadImportantData();
+    BuildScenes();
+    PreloadSoundEffects();
+    m_bInitialised = true;
+    return true;
+}
+
+void GameManager::BuildScenes() {
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile("game_sprites.plist");
+    frames->addSpriteFramesWithFile("misc.plist");
+
+    if (m_pMenuScene == nullptr) {
+        m_pMenuScene = MenuScene::create();
+        m_pMenuScene->retain();
+        // TODO: the main menu layer replaces this placeholder once the menus are in the build.
+        m_pMenuScene->AddMenuLayer(MenuLayer::create(), kMenuSceneMainMenuId);
+        m_pMenuScene->SetDefaultLayerId(kMenuSceneMainMenuId);
+    }
+
+    if (m_pGameScene == nullptr) {
+        m_pGameScene = GameScene::create();
+        m_pGameScene->retain();
+        m_pGameScene->AddGameLayer(InGameUILayer::create(), 1, kInGameUILayerTag);
+#if ZORBLET_HAS_PLAY_LAYER
+        m_pGameScene->AddGameLayer(PlayLayer::create(), 0, kPlayLayerTag);
+#else
+        m_pGameScene->AddGameLayer(GameLayer::create(), 0, kPlayLayerTag);
+#endif
+        m_pGameScene->SetDefaultLayerId(kPlayLayerTag);
+    }
+}
+
+void GameManager::PreloadSoundEffects() {
+    for (const char* name : kSoundEffects) {
+        PreloadSound(name);
+    }
+}
+
+PlayLayer* GameManager::GetPlayLayer() const {
+#if ZORBLET_HAS_PLAY_LAYER
+    if (m_pGameScene != nullptr) {
+        return dynamic_cast<PlayLayer*>(m_pGameScene->GetGameLayer(kPlayLayerTag));
+    }
+#endif
+    return nullptr;
+}
+
+void GameManager::PlayLevel(int world, int level) {
+#if ZORBLET_HAS_PLAY_LAYER
+    PlayLayer* play = GetPlayLayer();
+    if (play == nullptr) {
+        return;
+    }
+    play->SetWorldAndLevel(world, level);
+#else
+    (void)world;
+    (void)level;
+#endif
+    RunSceneWithId(ESceneId_Game, kDefaultMenuId);
+}
+
+void GameManager::PlayMenuMusic() {
+    PlayMusic("music_menu", true);
+    AudioEngine::getInstance()->setBackgroundMusicVolume(1.0f);
+}
+
+void GameManager::PlayGameMusic() {
+    static const char* const kWorldMusic[kWorldCount] = {"music_w1", "music_w2", "music_w3"};
+    // After the last world the play layer's world is -1: nothing new plays.
+#if ZORBLET_HAS_PLAY_LAYER
+    const PlayLayer* play = GetPlayLayer();
+    const int world = play != nullptr ? play->GetWorld() : -1;
+#else
+    const int world = -1;
+#endif
+    if (IsValidWorldIndex(world)) {
+        PlayMusic(kWorldMusic[world], true);
+    }
+    AudioEngine::getInstance()->setBackgroundMusicVolume(0.4f);
+}
+
+void GameManager::OnApplicationEnterForeground() {
+    if (IsSceneRunning(ESceneId_Menu)) {
+        PlayMenuMusic();
+    } else if (IsSceneRunning(ESceneId_Game)) {
+        PlayGameMusic();
+    }
+    GameManagerBase::OnApplicationEnterForeground();
+}
+
+void GameManager::OnSceneFirstRun(CommonScene* scene) {
+    if (scene != nullptr && scene == m_pMenuScene) {
+        ShowTamsikAd(20);
+    }
+}
+
+void GameManager::OnCloseTamsikAd() {
+    if (IsSceneRunning(ESceneId_Menu)) {
+        m_pMenuScene->OnCloseTamsikAd();
+    } else if (IsSceneRunning(ESceneId_Game)) {
+        m_pGameScene->OnCloseTamsikAd();
+    }
+}
+
+bool GameManager::IsGamePaused() {
+#if ZORBLET_HAS_PLAY_LAYER
+    const PlayLayer* play = GetPlayLayer();
+    return play != nullptr && play->IsGamePaused();
+#else
+    return false;
+#endif
+}
+
+void GameManager::MoveToTrash(GameObject* object) {
+#if ZORBLET_HAS_PLAY_LAYER
+    if (PlayLayer* play = GetPlayLayer()) {
+        play->MoveToTrash(object);
+    }
+#else
+    (void)object;
+#endif
+}
+
+void GameManager::AddCollisionBox(CollisionBox* box) {
+    // No object of this game asks for one; the hook is for debugging collision shapes.
+    Node* play = m_pGameScene != nullptr ? m_pGameScene->GetGameLayer(kPlayLayerTag) : nullptr;
+    if (play != nullptr && box != nullptr) {
+        play->addChild(box, 10);
+    }
+}
+
+float GameManager::GetUnitBlockSize() {
+    return Instance()->GetDesignScreenWidth() / kReferenceDesignWidth * kReferenceBlockSize;
+}
+
+bool GameManager::IsFullscreen() const {
+    GameApplication* app = GameApplication::sharedInstance();
+    return app != nullptr && app->IsFullscreen();
+}

@@ -1,0 +1,43 @@
+#include "app/loading_scene.h"
+
+#include "app/game_manager.h"
+#include "app/loading_layer.h"
+
+LoadingScene* LoadingScene::create() {
+    LoadingScene* object = new LoadingScene();
+    if (object->init()) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
+bool LoadingScene::init() {
+    if (!CommonScene::init()) {
+        return false;
+    }
+    scheduleUpdate();
+    m_pLoadingLayer = LoadingLayer::create();
+    if (m_pLoadingLayer == nullptr) {
+        return false;
+    }
+    m_pLoadingLayer->SetAlign(EAlign_Center);
+    addChild(m_pLoadingLayer);
+    return true;
+}
+
+void LoadingScene::update(float) {
+    // The picture has been on screen for a frame; now the heavy work, then the menu.
+    GameManager* manager = GameManager::Instance();
+    manager->Init();
+    manager->RunSceneWithId(ESceneId_Menu, kDefaultMenuId);
+}
+
+void LoadingScene::onExit() {
+    CommonScene::onExit();
+    removeAllChildrenWithCleanup(true);
+    m_pLoadingLayer = nullptr;
+    unscheduleUpdate();
+    GameManager::Instance()->OnLoadingSceneDone();
+}

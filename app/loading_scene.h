@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/common_scene.h"
+
+class LoadingLayer;
+
+// Shown once at start-up: its first frame update initialises the game and switches to the menu.
+class LoadingScene : public CommonScene {
+public:
+    static LoadingScene* create();
+    bool init() override;
+    void update(float dt) override;
+    void onExit() override;
+
+    LoadingLayer* GetLoadingLayer() const { return m_pLoadingLayer; }
+
+protected:
+    LoadingScene() = default;
+
+    LoadingLayer* m_pLoadingLayer = nullptr;
+};

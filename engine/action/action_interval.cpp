@@ -1,0 +1,24 @@
+#include "engine/action/action_interval.h"
+
+#include <algorithm>
+
+bool ActionInterval::initWithDuration(float duration) {
+    m_fDuration = std::max(0.0f, duration);
+    m_fElapsed = 0.0f;
+    return true;
+}
+
+void ActionInterval::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    m_fElapsed = 0.0f;
+}
+
+void ActionInterval::step(float dt) {
+    m_fElapsed += dt;
+    float t = m_fDuration > 0.0f ? m_fElapsed / m_fDuration : 1.0f;
+    update(std::clamp(t, 0.0f, 1.0f));
+}
+
+bool ActionInterval::isDone() const {
+    return m_fElapsed >= m_fDuration;
+}

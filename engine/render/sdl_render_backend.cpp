@@ -1,0 +1,112 @@
+#include "engine/render/sdl_render_backend.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/texture2d.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstddef>
+
+static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex) &&
+                  offsetof(RenderVertex, r) == offsetof(SDL_Vertex, color) &&
+                  offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord),
+              "RenderVertex must match SDL_Vertex");
+
+namespace {
+SDL_BlendMode sdlBlend(const BlendFunc& blend) {
+    switch (blend.mode) {
+    case BlendFunc::Additive:
+        return SDL_BLENDMODE_ADD;
+    case BlendFunc::Opaque:
+        return SDL_BLENDMODE_NONE;
+    case BlendFunc::Premultiplied:
+        // One, one-minus-source-alpha. The software renderer knows only the fixed modes and
+        // refuses this; there it falls back to plain alpha blending.
+        return SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    case BlendFunc::Alpha:
+    default:
+        return SDL_BLENDMODE_BLEND;
+    }
+}
+} // namespace
+
+SdlRenderBackend::~SdlRenderBackend() {
+    destroyRenderer();
+}
+
+void SdlRenderBackend::destroyRenderer() {
+    for (auto& [id, texture] : m_textures)
+        if (texture != nullptr)
+            SDL_DestroyTexture(texture);
+    m_textures.clear();
+    if (m_pRenderer != nullptr)
+        SDL_DestroyRenderer(m_pRenderer);
+    m_pRenderer = nullptr;
+}
+
+Size SdlRenderBackend::getOutputSize() const {
+    int w = 0;
+    int h = 0;
+    if (m_pRenderer != nullptr)
+        SDL_GetRendererOutputSize(m_pRenderer, &w, &h);
+    return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+void SdlRenderBackend::beginFrame(const Color4B& clearColor) {
+    if (m_pRenderer == nullptr)
+        return;
+    SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_pRenderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(m_pRenderer);
+}
+
+void SdlRenderBackend::drawBatch(Texture2D* texture, const BlendFunc& blend,
+                                 const RenderVertex* vertices, int vertexCount, const int* indices,
+                                 int indexCount) {
+    if (m_pRenderer == nullptr)
+        return;
+    SDL_Texture* sdlTexture = nullptr;
+    SDL_BlendMode mode = sdlBlend(blend);
+    if (texture != nullptr) {
+        sdlTexture = textureFor(texture);
+        if (sdlTexture == nullptr)
+            return;
+        if (SDL_SetTextureBlendMode(sdlTexture, mode) != 0)
+            SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    } else if (SDL_SetRenderDrawBlendMode(m_pRenderer, mode) != 0) {
+        SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(m_pRenderer, sdlTexture, reinterpret_cast<const SDL_Vertex*>(vertices),
+                       vertexCount, indices, indexCount);
+}
+
+SDL_Texture* SdlRenderBackend::textureFor(Texture2D* texture) {
+    if (auto it = m_textures.find(texture->getId()); it != m_textures.end())
+        return it->second;
+    SDL_Texture* sdlTexture =
+        SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                          texture->getPixelsWide(), texture->getPixelsHigh());
+    if (sdlTexture == nullptr) {
+        engineLog("render: texture \"%s\" (%dx%d) cannot be uploaded: %s",
+                  texture->getPath().c_str(), texture->getPixelsWide(), texture->getPixelsHigh(),
+                  SDL_GetError());
+        m_textures[texture->getId()] = nullptr; // logged once, not every frame
+        return nullptr;
+    }
+    SDL_UpdateTexture(sdlTexture, nullptr, texture->getPixels().data(),
+                      texture->getPixelsWide() * 4);
+    // Art is drawn at twice its shown size, so smooth minification on the GPU.
+    SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeLinear);
+    m_textures[texture->getId()] = sdlTexture;
+    return sdlTexture;
+}
+
+void SdlRenderBackend::forgetTexture(uint64_t textureId) {
+    if (auto it = m_textures.find(textureId); it != m_textures.end()) {
+        if (it->second != nullptr)
+            SDL_DestroyTexture(it->second);
+        m_textures.erase(it);
+    }
+}

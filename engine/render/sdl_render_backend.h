@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/render_backend.h"
+
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+// What the software and GPU backends share: batches through SDL_RenderGeometry on an
+// SDL_Renderer, with one SDL_Texture per engine texture made on first use.
+class SdlRenderBackend : public RenderBackend {
+public:
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    // False when no SDL renderer could be made (then nothing is drawn).
+    bool isValid() const { return m_pRenderer != nullptr; }
+    SDL_Renderer* getSdlRenderer() const { return m_pRenderer; }
+
+    Size getOutputSize() const override;
+    void beginFrame(const Color4B& clearColor) override;
+    void drawBatch(Texture2D* texture, const BlendFunc& blend, const RenderVertex* vertices,
+                   int vertexCount, const int* indices, int indexCount) override;
+
+protected:
+    SdlRenderBackend() = default;
+    // Takes ownership of the renderer.
+    void setSdlRenderer(SDL_Renderer* renderer) { m_pRenderer = renderer; }
+    void destroyRenderer();
+    void forgetTexture(uint64_t textureId) override;
+
+private:
+    SDL_Texture* textureFor(Texture2D* texture);
+
+    SDL_Renderer* m_pRenderer = nullptr;
+    std::unordered_map<uint64_t, SDL_Texture*> m_textures;
+};

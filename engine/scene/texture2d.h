@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/ref.h"
+#include "engine/base/types.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Image;
+
+// An image kept CPU-side as RGBA8888 (rows top to bottom). Backends create their own GPU or
+// surface copy lazily on first draw and drop it when the texture goes away. The pixels never
+// change after creation.
+class Texture2D : public Ref {
+public:
+    // Takes the pixels of `image`; null when the image is empty or its buffer is too short.
+    static Texture2D* createWithImage(Image&& image);
+    // Decodes a PNG or PVR (v3, uncompressed RGBA8888) file held in memory; null with a
+    // logged error naming `nameForErrors` when it cannot be decoded.
+    static Texture2D* createWithData(const uint8_t* data, size_t size,
+                                     const std::string& nameForErrors);
+    ~Texture2D() override;
+
+    int getPixelsWide() const { return m_iWidth; }
+    int getPixelsHigh() const { return m_iHeight; }
+    Size getContentSize() const {
+        return Size(static_cast<float>(m_iWidth), static_cast<float>(m_iHeight));
+    }
+    const std::vector<uint8_t>& getPixels() const { return m_pixels; }
+    // Colour of one texel, (0, 0) the top-left; transparent black outside the image.
+    Color4B getPixel(int x, int y) const;
+    // The file name it was loaded from (cache key), "" for textures made in code.
+    const std::string& getPath() const { return m_path; }
+    void setPath(const std::string& path) { m_path = path; }
+    // Unique over the process run; backends key their copies on it.
+    uint64_t getId() const { return m_uId; }
+
+    bool init(Image&& image);
+
+protected:
+    Texture2D();
+
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+    std::vector<uint8_t> m_pixels;
+    std::string m_path;
+    uint64_t m_uId = 0;
+};

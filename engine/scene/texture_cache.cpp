@@ -1,0 +1,91 @@
+#include "engine/scene/texture_cache.h"
+
+#include "engine/base/log.h"
+#include "engine/platform/file_utils.h"
+#include "engine/scene/texture2d.h"
+
+#include <vector>
+
+namespace {
+TextureCache* g_pTextureCache = nullptr;
+}
+
+TextureCache* TextureCache::getInstance() {
+    if (g_pTextureCache == nullptr)
+        g_pTextureCache = new TextureCache();
+    return g_pTextureCache;
+}
+
+void TextureCache::destroyInstance() {
+    delete g_pTextureCache;
+    g_pTextureCache = nullptr;
+}
+
+TextureCache::~TextureCache() {
+    removeAllTextures();
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+    if (auto it = m_textures.find(path); it != m_textures.end())
+        return it->second;
+    FileUtils* files = FileUtils::getInstance();
+    std::string fullPath = files->fullPathForFilename(path);
+    if (fullPath.empty()) {
+        engineLog("texture \"%s\": file not found", path.c_str());
+        return nullptr;
+    }
+    std::vector<uint8_t> data;
+    if (!files->getDataFromFile(fullPath, data)) {
+        engineLog("texture \"%s\": cannot be read", fullPath.c_str());
+        return nullptr;
+    }
+    Texture2D* texture = Texture2D::createWithData(data.data(), data.size(), fullPath);
+    if (texture == nullptr)
+        return nullptr;
+    texture->setPath(path);
+    texture->retain();
+    m_textures[path] = texture;
+    return texture;
+}
+
+void TextureCache::addTexture(const std::string& key, Texture2D* texture) {
+    if (texture == nullptr)
+        return;
+    texture->retain();
+    if (auto it = m_textures.find(key); it != m_textures.end())
+        it->second->release();
+    if (texture->getPath().empty())
+        texture->setPath(key);
+    m_textures[key] = texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
+    auto it = m_textures.find(key);
+    return it == m_textures.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second == texture) {
+            it->second->release();
+            it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    if (auto it = m_textures.find(key); it != m_textures.end()) {
+        it->second->release();
+        m_textures.erase(it);
+    }
+}
+
+void TextureCache::removeAllTextures() {
+    // Textures still held by sprites or frames live on until those let go.
+    std::map<std::string, Texture2D*> textures;
+    textures.swap(m_textures);
+    for (auto& [key, texture] : textures)
+        texture->release();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+class Texture2D;
+
+// Textures by file name. Files are found through FileUtils' search paths; PNG files go
+// through SDL2_image, ".pvr" files through the PVR reader.
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+    // Drops every texture and the instance (tests).
+    static void destroyInstance();
+
+    // The cached texture for `path`, loading it on first use; null (and a logged error) when
+    // the file is missing or cannot be decoded.
+    Texture2D* addImage(const std::string& path);
+    // Registers a texture made in code under `key` (retained); replaces an older one.
+    void addTexture(const std::string& key, Texture2D* texture);
+    Texture2D* getTextureForKey(const std::string& key) const;
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+    void removeAllTextures();
+    size_t getTextureCount() const { return m_textures.size(); }
+
+    ~TextureCache();
+
+private:
+    TextureCache() = default;
+    std::map<std::string, Texture2D*> m_textures;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "common/units.h"
+
+// The part of the progress record that results and progression read and change. The game
+// manager owns the record; this points into it, so the rules can run (and be tested) on any
+// record of the same shape.
+struct ProgressRecordRef {
+    bool* allWorldsCompleted = nullptr;
+    bool* worldUnlocked = nullptr;                    // [world]
+    int* worldTokens = nullptr;                       // [world]
+    int (*levelState)[kLevelsPerWorld] = nullptr;     // [world][level index]
+    int (*levelBestScore)[kLevelsPerWorld] = nullptr; // [world][level index]
+    bool (*levelInFirstTryDone)[kLevelsPerWorld] = nullptr;
+    bool (*levelAllStarsDone)[kLevelsPerWorld] = nullptr;
+};
+
+// The rules that turn a finished or skipped level into record changes: bonuses, rating, best
+// score, tokens, unlocking and advancing. World is the index 0..2, level the number 1..21;
+// every operation ignores a pair outside those ranges.
+class LevelProgress {
+public:
+    struct Run {
+        int attempts = 1;
+        int starsPicked = 0;
+        int starsTotal = 0;
+        int score = 0;
+    };
+
+    struct Outcome {
+        bool accepted = false;       // false: a skip without a token, nothing changed
+        int score = 0;               // final score of the run (0 for a skip)
+        bool worldCompleted = false; // the achievements due for the finished level's world
+        bool worldPerfect = false;
+        bool enteredNewWorld = false;
+    };
+
+    explicit LevelProgress(const ProgressRecordRef& record) : m_record(record) {}
+
+    // Adds the first-try and stars bonuses to the run's score, rates the level and keeps the
+    // best score. Answers the final score.
+    int RecordCompleted(int world, int level, const Run& run) const;
+    // Spends a token on the level. With no token left the skip is refused: nothing changes
+    // and the answer is false.
+    bool RecordSkipped(int world, int level) const;
+
+    // Records the level `world`/`level` (completed, or skipped with a token), then advances
+    // both to the next level and opens it. The steps below, in this order.
+    Outcome Finish(int& world, int& level, bool skip, const Run& run) const;
+
+    // No level of the world locked or skipped; and, for the perfect one, all rated 3.
+    bool IsWorldCompleted(int world) const;
+    bool IsWorldPerfect(int world) const;
+
+    // Moves to the next level, and past level 21 to the next world; past the last world the
+    // world becomes -1 and the all-worlds flag is set. A newly reached world is unlocked with
+    // one token. Answers true when a new world (not -1) was entered.
+    bool Advance(int& world, int& level) const;
+    // Opens the level if it is locked; reaching level 6, 11 or 16 that way earns a token.
+    void OpenLevel(int world, int level) const;
+
+    // Sum of the best scores of the first `count` levels; a count outside 1..21 means all.
+    int WorldScore(int world, int count) const;
+
+private:
+    ProgressRecordRef m_record;
+};

@@ -1,0 +1,292 @@
+#pragma once
+
+#include "app/game_layer.h"
+#include "common/list.h"
+#include "game/play/level_builder.h"
+#include "game/world/play_world.h"
+
+class BouncePad;
+class ForceField;
+class GameObject;
+class Ground;
+class Label;
+class Menu;
+class Obstacle;
+class Player;
+class SpeedChange;
+class Sprite;
+class SpriteBatchNode;
+class Star;
+struct ProgressRecordRef;
+
+enum EPlayState {
+    EPlayState_Ready = 0,
+    EPlayState_ReadyAfterFade = 1,
+    EPlayState_Playing = 2,
+    EPlayState_Failed = 3,
+    EPlayState_LevelComplete = 4,
+    EPlayState_WorldComplete = 5,
+    EPlayState_Tutorial = 6,
+};
+
+enum EMessagePhase {
+    EMessagePhase_In = 0,
+    EMessagePhase_Out = 1,
+    EMessagePhase_Shown = 2,
+    EMessagePhase_Done = 3,
+};
+
+// The game scene's layer that runs one level at a time: the play state machine, the contacts
+// between the player and the level objects, the object pools and the level building, and the
+// results of a finished level. Split by concern: play_layer_loop.cpp (frame update, states,
+// contacts, callbacks), play_layer_pools.cpp (pools and level building), play_layer_results.cpp
+// (results, progression, ads, leaderboards), play_layer_screen.cpp (nodes, HUD, input, menus).
+class PlayLayer : public GameLayer, public PlayWorld, public LevelBuilder {
+public:
+    static PlayLayer* create();
+    bool init() override;
+    ~PlayLayer() override;
+
+    // --- engine and framework hooks ---------------------------------------------------------
+    void update(float dt) override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnInterstitialAdClosed() override;
+    void OnApplicationEnterBackground() override;
+    void MenuCallback(Ref* sender) override;
+    bool onTouchBegan(Touch* touch, Event* event) override;
+    void onMouseDown(EventMouse* event) override;
+    virtual void ShowMenu(int menu);
+    virtual void HideMenu(int nextMenu);
+
+    // --- play loop --------------------------------------------------------------------------
+    void BeginPlayState(int state);
+    void PauseGame(bool pause);
+    bool IsGamePaused() const override;
+    // A tap in the left (small) or right (big) half while playing.
+    void RequestSmallJump();
+    void RequestBigJump();
+
+    // --- callbacks of the level objects (PlayWorld) -----------------------------------------
+    float GetDesignWidth() const override { return m_fDesignWidth; }
+    float GetDesignHeight() const override { return m_fDesignHeight; }
+    float GetUnitBlockSize() const override { return m_fUnitBlockSize; }
+    float GetGameSpeed() const override { return m_fSpeed; }
+    void SetGameSpeed(float speed) override { m_fSpeed = speed; }
+    float GetGroundY() const override { return m_fGroundY; }
+    float GetGroundOffsetY() const override { return m_fGroundOffsetY; }
+    void SetGroundOffsetY(float offset) override { m_fGroundOffsetY = offset; }
+    int GetWorld() const override { return m_iWorld; }
+    Ground* GetGround() const override { return m_pGround; }
+    bool IsSmallJumpRequested() const override { return m_bSmallJumpRequested; }
+    bool IsBigJumpRequested() const override { return m_bBigJumpRequested; }
+    void ClearSmallJumpRequest() override { m_bSmallJumpRequested = false; }
+    void ClearBigJumpRequest() override { m_bBigJumpRequested = false; }
+    void OnGroundBlockDone() override;
+    void EndOfGround() override;
+    void OnPickupStar(Star* star) override;
+    void OnJumpSmall() override;
+    void OnJumpBig() override;
+    void OnCollided();
+    void OnLanded() override {}
+    void OnBounce();
+    void OnForceFieldEnter();
+    void LevelFailed() override;
+    void EnterHiSpeed() override;
+    void ExitHiSpeed() override;
+    void EnterLowSpeed() override;
+    void ExitLowSpeed() override;
+    void MoveToTrash(GameObject* object) override;
+
+    // --- pools and level building -----------------------------------------------------------
+    void SetGroundLength(int blocks) override;
+    void AddGroundHole(int block) override;
+    void CreateObstacle(int block, int xOffset, int width, int height, int yOffset) override;
+    using LevelBuilder::CreateStar;
+    void CreateStar(int block, int height) override;
+    void CreateSpeedChange(int block, int type);
+    void CreateSpeedChangeOfType(int block, int type) override { CreateSpeedChange(block, type); }
+    void CreateForceField(int block, int xOffset, int width, int yOffset) override;
+    void CreateExitableForceField(int block, int xOffset, int width, int yOffset) override;
+    void CreateBouncePadUp(int block, int xOffset, int yOffset) override;
+    void CreateBouncePadDown(int block, int xOffset, int yOffset) override;
+
+    Obstacle* GetObstacleFromFreeList();
+    Star* GetStarFromFreeList();
+    SpeedChange* GetSpeedChangeFromFreeList();
+    ForceField* GetForceFieldFromFreeList();
+    BouncePad* GetBouncePadFromFreeList();
+    void ReleaseObstacle(Obstacle* object);
+    void ReleaseStar(Star* object);
+    void ReleaseSpeedChange(SpeedChange* object);
+    void ReleaseForceField(ForceField* object);
+    void ReleaseBouncePad(BouncePad* object);
+    void FreeAllObjects();
+    void ResetLevel(bool restart);
+    // Builds m_iWorld / m_iLevel into a reset attempt; false for a pair outside the catalogue.
+    bool BuildLevel(bool restart);
+    // False when m_iWorld / m_iLevel name no level (the caller goes back to the main menu).
+    bool PreparePlaySelectedLevel();
+
+    // --- results and progression ------------------------------------------------------------
+    // False when a skip was refused for want of a token (the level is then built again).
+    bool GotoNextLevel(bool skip);
+    void RestartLevel();
+    int GetWorldScore(int world, int count) const;
+    void SubmitHighscores();
+    void ReportStarAchievements();
+    void EvalShowInterstitialAd();
+    void ShowInterstitialAd();
+    void SocialShare();
+
+    // --- screen -----------------------------------------------------------------------------
+    void PrepareWorldBackground();
+    void UpdateWorldBackground();
+    void RefreshHUD();
+
+    // --- state, read by the world, the screen, the simulator and tests ----------------------
+    Player* GetPlayer() const { return m_pPlayer; }
+    int GetPlayState() const { return m_iPlayState; }
+    int GetMessagePhase() const { return m_iMessagePhase; }
+    float GetMessageTime() const { return m_fMessageTime; }
+    float GetPlayTime() const { return m_fPlayTime; }
+    int GetLevel() const { return m_iLevel; }
+    // world index 0..2 and level number 1..21, as the game manager's PlayLevel writes them.
+    void SetWorldAndLevel(int world, int level) {
+        m_iWorld = world;
+        m_iLevel = level;
+    }
+    int GetScore() const { return m_iScore; }
+    int GetStarsTotal() const { return m_iStarsTotal; }
+    int GetStarsPicked() const { return m_iStarsPicked; }
+    int GetPreviousLevelsScore() const { return m_iPreviousLevelsScore; }
+    int GetMenu() const { return m_iMenu; }
+    bool IsSkippingLevel() const { return m_bSkipLevel; }
+    bool IsVideoAdPending() const { return m_bVideoAdPending; }
+    bool IsInterstitialAdPending() const { return m_bInterstitialAdPending; }
+    Sprite* GetFadeSprite() const { return m_pFadeSprite; }
+    const List<Obstacle*>& GetObstacles() const { return m_lstObstacles; }
+    const List<Star*>& GetStars() const { return m_lstStars; }
+    const List<SpeedChange*>& GetSpeedChanges() const { return m_lstSpeedChanges; }
+    const List<ForceField*>& GetForceFields() const { return m_lstForceFields; }
+    const List<BouncePad*>& GetBouncePads() const { return m_lstBouncePads; }
+    // Objects ever allocated by the pools, all kinds together.
+    int GetPooledObjectCount() const { return m_iPooledObjects; }
+    // Skips the tap-to-start message and any tutorial: enters Playing and starts the player.
+    void StartPlayingNow();
+
+protected:
+    PlayLayer() = default;
+
+private:
+    // loop
+    void HandleReadyState(float dt);
+    void HandleTutorialState(float dt);
+    void HandleFailedState(float dt);
+    // Both answer false when the frame must end (the game went back to the main menu).
+    bool HandleLevelCompleteState(float dt);
+    bool HandleWorldCompleteState(float dt);
+    bool FinishLevelAndContinue();
+    void ResolveContacts(float dt, bool& endFrame);
+    void TestHoles(bool& endFrame, bool& skipToCompletion);
+    void TestCompletion(bool& endFrame);
+    void ExpireJumpRequests();
+    void GoBackToMainMenu();
+    void PlaySound(const char* name);
+    ProgressRecordRef Record() const;
+    // screen
+    void CreateScreen();
+    void AnimateMenu(float dt);
+    void ParkAndHideMessages();
+    void LayoutMessage(Sprite* message, float x);
+    float MessageOffscreenDistance(Sprite* message) const;
+    void SetFadeOpacity(float fraction);
+    void ShowFade(bool visible);
+    void HideHints();
+    void ShowTutorialHints(int kind);
+    void LayoutTutorial(float t);
+    void AnimateShareIcon(float dt);
+
+    // play loop, in the order of the data model
+    int m_iPlayState = EPlayState_Ready;
+    float m_fPlayTime = 0.0f;
+    bool m_bVideoAdPending = false;
+    bool m_bInterstitialAdPending = false;
+    int m_iTutorialKind = 0;
+    bool m_bSmallJumpRequested = false;
+    float m_fSmallJumpRequestTime = 0.0f;
+    bool m_bBigJumpRequested = false;
+    float m_fBigJumpRequestTime = 0.0f;
+    bool m_bSkipLevel = false;
+    float m_fSpeed = 0.0f;
+    float m_fGroundY = 0.0f;
+    float m_fGroundOffsetY = 0.0f;
+    int m_iWorld = -1;
+    int m_iLevel = 0;
+    int m_iScore = 0;
+    int m_iStarsTotal = 0;
+    int m_iStarsPicked = 0;
+    int m_iPreviousLevelsScore = 0;
+    int m_iMessagePhase = EMessagePhase_In;
+    float m_fMessageTime = 0.0f;
+    int m_iMenu = -1;
+    Player* m_pPlayer = nullptr;
+    Ground* m_pGround = nullptr;
+
+    // pools: the five active lists, then the five free lists
+    List<Obstacle*> m_lstObstacles;
+    List<Star*> m_lstStars;
+    List<SpeedChange*> m_lstSpeedChanges;
+    List<ForceField*> m_lstForceFields;
+    List<BouncePad*> m_lstBouncePads;
+    List<Obstacle*> m_lstFreeObstacles;
+    List<Star*> m_lstFreeStars;
+    List<SpeedChange*> m_lstFreeSpeedChanges;
+    List<ForceField*> m_lstFreeForceFields;
+    List<BouncePad*> m_lstFreeBouncePads;
+    int m_iPooledObjects = 0;
+
+    // design metrics, fixed at construction
+    float m_fDesignWidth = 0.0f;
+    float m_fDesignHeight = 0.0f;
+    float m_fUnitBlockSize = 0.0f;
+
+    // screen nodes
+    SpriteBatchNode* m_pBatchNode = nullptr;
+    Node* m_pHUDNode = nullptr;
+    Sprite* m_pFadeSprite = nullptr;
+    Sprite* m_pTapToStartSprite = nullptr;
+    Sprite* m_pLevelCompleteSprite = nullptr;
+    Sprite* m_pWorldCompleteSprites[3] = {};
+    Sprite* m_pSmallJumpSprite = nullptr;
+    Sprite* m_pBigJumpSprite = nullptr;
+    Sprite* m_pBouncePadSprite = nullptr;
+    Sprite* m_pDividerSprite = nullptr;
+    Label* m_pHintLabels[6] = {};
+    Sprite* m_pShareIcon = nullptr;
+    float m_fShareIconPulse = 1.0f;
+    Sprite* m_pPauseButton = nullptr;
+    Label* m_pScoreLabel = nullptr;
+    Label* m_pLevelLabel = nullptr;
+    Label* m_pTokensLabel = nullptr;
+    char m_szHUDText[3][32] = {};
+
+    // background
+    int m_iBackgroundWorld = -1;
+    Sprite* m_pBackgroundPieces[3][3] = {};
+    Sprite** m_pWorldBackground = nullptr;
+    float m_fBackgroundScrollX = 0.0f;
+    int m_iBackgroundFirstPiece = 1;
+
+    // menus
+    int m_iPreviousMenu = -1;
+    int m_iNextMenu = -1;
+    int m_iMenuChoice = -1;
+    int m_iMenuPhase = 3;
+    float m_fMenuTime = 0.0f;
+    float m_fMenuSlide = 0.0f;
+    Menu* m_pPauseMenu = nullptr;
+    Menu* m_pTokenMenu = nullptr;
+    float m_fPauseMenuSlide = 0.0f;
+    float m_fTokenMenuSlide = 0.0f;
+};

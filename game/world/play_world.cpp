@@ -1,0 +1,3 @@
+#include "game/world/play_world.h"
+
+PlayWorld* g_pPlayWorld = nullptr;

@@ -1,0 +1,117 @@
+#include "engine/action/move_by.h"
+#include "engine/action/repeat_forever.h"
+#include "engine/action/sequence.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/event_listener_keyboard.h"
+#include "engine/core/event_listener_touch_one_by_one.h"
+#include "engine/core/scheduler.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/menu_item_sprite.h"
+
+#include "core_test_support.h"
+
+// The replaced operators pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Counts every heap allocation of the program while counting is on.
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (g_counting)
+        ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+class Ticker : public Node {
+public:
+    static Ticker* create() {
+        auto* t = new Ticker();
+        t->init();
+        t->autorelease();
+        return t;
+    }
+    void update(float dt) override { m_fTime += dt; }
+    float m_fTime = 0.0f;
+};
+
+class SteadyFrames : public DirectorTest {};
+
+TEST_F(SteadyFrames, PlayFramesDoNotAllocate) {
+    Scene* scene = Scene::create();
+    int touches = 0, keys = 0, taps = 0;
+    for (int i = 0; i < 60; ++i) {
+        Ticker* t = Ticker::create();
+        t->setContentSize(Size(10.0f, 10.0f));
+        t->setPosition(static_cast<float>(i * 10), 10.0f);
+        scene->addChild(t, i % 3);
+        t->scheduleUpdateWithPriority(i % 4 - 2);
+        t->runAction(RepeatForever::create(Sequence::create(
+            MoveBy::create(0.5f, Vec2(5.0f, 0.0f)), MoveBy::create(0.5f, Vec2(-5.0f, 0.0f)))));
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [&touches](Touch*, Event*) {
+            ++touches;
+            return false;
+        };
+        director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, t);
+    }
+    Node* normal = Node::create();
+    normal->setContentSize(Size(100.0f, 100.0f));
+    auto* item = MenuItemSprite::create(normal, nullptr, [&taps](Ref*) { ++taps; });
+    item->setPosition(400.0f, 300.0f);
+    scene->addChild(Menu::create(item), 10);
+    auto* keyboard = EventListenerKeyboard::create();
+    keyboard->onKeyPressed = [&keys](EventKeyboard::KeyCode, Event*) { ++keys; };
+    director()->getEventDispatcher()->addEventListenerWithFixedPriority(keyboard, 1);
+    int ticks = 0;
+    director()->getScheduler()->schedule([&ticks](float) { ++ticks; }, scene, 0.1f, false, "tick");
+    runScene(scene);
+
+    auto oneFrame = [&](int i) {
+        view->handleTouchesBegin(1, 400.0f, 300.0f);
+        view->handleTouchesEnd(1, 400.0f, 300.0f);
+        view->handleTouchesBegin(2, 15.0f, 15.0f);
+        view->handleTouchesMove(2, 16.0f, 15.0f);
+        view->handleTouchesEnd(2, 16.0f, 15.0f);
+        view->handleKeyPressed(EventKeyboard::KeyCode::KEY_SPACE);
+        view->handleMouseMove(static_cast<float>(i), 5.0f);
+        frame();
+    };
+    for (int i = 0; i < 30; ++i)
+        oneFrame(i);
+    // The counter itself works: a string too long for its inline buffer allocates.
+    g_allocations = 0;
+    g_counting = true;
+    std::string probe(100, 'x');
+    g_counting = false;
+    ASSERT_GT(g_allocations.load(), 0);
+
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 200; ++i)
+        oneFrame(i);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(taps, 230);
+    EXPECT_GT(touches, 0);
+    EXPECT_EQ(keys, 230);
+    EXPECT_GT(ticks, 0);
+}
+
+} // namespace

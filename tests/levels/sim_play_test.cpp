@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    std::string out;
+};
+
+// Runs zorblet-sim with the given arguments; stdout, or stderr with `errors`.
+Run Sim(const std::string& args, bool errors = false) {
+    std::string command =
+        std::string(ZORBLET_SIM) + " " + args + (errors ? " 2>&1 >/dev/null" : "");
+    Run run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.out.append(buffer, n);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+TEST(SimPlay, TracesReproduceBitForBit) {
+    const std::string dir = testing::TempDir();
+    const std::string a = dir + "/trace_a.jsonl", b = dir + "/trace_b.jsonl";
+    const std::string level = "--world 1 --level 21 --inputs 40:small,95:big,96:small,200:big";
+    Run first = Sim("play " + level + " --trace " + a);
+    Run second = Sim("play " + level + " --trace " + b);
+    ASSERT_EQ(first.exitCode, 0);
+    ASSERT_EQ(second.exitCode, 0);
+    EXPECT_EQ(first.out, second.out);
+    const std::string ta = ReadFile(a);
+    EXPECT_FALSE(ta.empty());
+    EXPECT_EQ(ta, ReadFile(b));
+    EXPECT_EQ(ta.rfind("{\"frame\":0,\"playState\":2,", 0), 0u);
+}
+
+TEST(SimPlay, FirstLevelWithoutInputFailsAtTheFirstObstacle) {
+    Run run = Sim("play --world 1 --level 1");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.rfind("{\"result\":\"failed\",", 0), 0u) << run.out;
+    EXPECT_NE(
+        run.out.find("\"starsPicked\":0,\"starsTotal\":5,\"finalScore\":null,\"levelState\":null}"),
+        std::string::npos)
+        << run.out;
+}
+
+TEST(SimPlay, MaxFramesEndsInATimeout) {
+    Run run = Sim("play --world 1 --level 1 --max-frames 10");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.rfind("{\"result\":\"timeout\",\"frames\":10,", 0), 0u) << run.out;
+}
+
+TEST(SimPlay, BadArgumentsNameTheArgumentAndExitWithTwo) {
+    struct Case {
+        const char* args;
+        const char* named;
+    } cases[] = {
+        {"play --level 1", "--world"},
+        {"play --world 1", "--level"},
+        {"play --world 4 --level 1", "--world"},
+        {"play --world 1 --level 22", "--level"},
+        {"play --world x --level 1", "--world"},
+        {"play --world 1 --level 1 --inputs 5:medium", "--inputs"},
+        {"play --world 1 --level 1 --inputs -3:small", "--inputs"},
+        {"play --world 1 --level 1 --max-frames 0", "--max-frames"},
+        {"play --world 1 --level 1 --trace /nonexistent/dir/t.jsonl", "--trace"},
+        {"play --world 1 --level 1 --colour red", "--colour"},
+        {"play --world 1 --level", "--level"},
+        {"fly --world 1 --level 1", "fly"},
+    };
+    for (const Case& c : cases) {
+        Run run = Sim(c.args, true);
+        EXPECT_EQ(run.exitCode, 2) << c.args;
+        EXPECT_NE(run.out.find(c.named), std::string::npos) << c.args << ": " << run.out;
+        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << c.args << ": " << run.out;
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The command line of `zorblet-sim play`, parsed and checked.
+class SimOptions {
+public:
+    struct Input {
+        int frame = 0;
+        bool big = false;
+    };
+
+    // Parses argv[first..argc). On failure answers false with a one-line error that names the
+    // offending argument.
+    bool Parse(int argc, const char* const* argv, int first, std::string& error);
+
+    int world = 0;             // world number 1..3
+    int level = 0;             // level number 1..21
+    std::vector<Input> inputs; // in frame order
+    std::string traceFile;
+    int maxFrames = 20000;
+
+    // "F:small,F:big,…"; frames are non-negative, any order, repeats allowed.
+    static bool ParseInputs(const std::string& text, std::vector<Input>& out, std::string& error);
+};
