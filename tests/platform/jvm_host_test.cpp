@@ -287,10 +287,12 @@ TEST_F(JvmHostTest, EveryCallbackCalledFromJava) {
         {"nativeOnEveryplayThumbnailReady", {}, nullptr},
         {"nativeOnEveryplayFaceCamRecordingPermissionGranted", {}, nullptr},
         {"nativeOnEveryplayFaceCamRecordingPermissionDenied", {}, nullptr},
+        // The shown RevMob banner fails: AdMob replaces it at once.
         {"nativeOnAdFailedToLoad",
-         // AdMob is current after RevMob... whichever served: the other one is asked next.
-         {},
-         nullptr},
+         {"AdHelper.nativeSetVisible false", "AdHelper.nativeSetParent 0", "AdHelper.nativeDelete",
+          "AdHelper.nativeInitAdMob 1," + AppConfig::Instance()->getAdMobPublisherID() + ",true",
+          "AdHelper.nativeLoadAd"},
+         [] { return !AdManager::Instance()->IsBannerAdDisplayed(); }},
     };
     StdoutCapture capture;
     Lines failures;
@@ -300,7 +302,7 @@ TEST_F(JvmHostTest, EveryCallbackCalledFromJava) {
             failures.push_back(std::string(c.callback) + " threw");
         }
         const Lines calls = TakeJavaCalls();
-        if (std::string(c.callback) != "nativeOnAdFailedToLoad" && calls != c.javaCalls) {
+        if (calls != c.javaCalls) {
             failures.push_back(std::string(c.callback) + " called " +
                                ::testing::PrintToString(calls));
         }
