@@ -99,7 +99,7 @@ constexpr SpriteFrameSpec kFrames[] = {
     {"btn_world3_locked.psd", M, 320, 88},
     {"btn_back.psd", M, 100, 96},
     // Main menu pictures.
-    {"title_cloud.psd", M, 660, 310},
+    {"title_cloud.psd", M, 660, 380},
     {"title_zorblet.psd", M, 600, 130},
     {"title_quimble.psd", M, 440, 96},
     // Tall enough that the social icon band (60..150 below its centre) lies inside it.

@@ -137,3 +137,60 @@ TEST_P(LevelScreenshot, TheWorldIsCoveredAndThePiecesSitWhereTheGameExpectsThem)
 INSTANTIATE_TEST_SUITE_P(Worlds, LevelScreenshot, ::testing::Values(1, 2, 3));
 
 } // namespace
+
+namespace {
+
+// The main page of the main menu on a 16:9 screen, placed as the menu lays it out.
+TEST(MenuScreenshot, TheMainPageFitsItsLayout) {
+    constexpr int kScreenW = 1920, kScreenH = 1080;
+    const float H = 768.0f, W = 768.0f * kScreenW / kScreenH, k = kScreenH / 768.0f;
+    const float texel = 1.0f / ResourceTable::kContentScale;
+    const float uiStart = (W - H * 4 / 3) / 2, uiEnd = W - uiStart;
+    ASSERT_TRUE(
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(assets::PathOf("misc.plist")));
+    Node* root = Node::create();
+    root->setScale(k);
+    auto add = [&](const std::string& name, float x, float y, int z) {
+        Sprite* s = name.find(".pvr") != std::string::npos
+                        ? Sprite::create(assets::PathOf(name))
+                        : Sprite::createWithSpriteFrameName(name);
+        EXPECT_NE(s, nullptr) << name;
+        s->setScale(texel);
+        s->setPosition(x, y);
+        root->addChild(s, z);
+        return s;
+    };
+    const SpriteFrameSpec* cloud = ResourceTable::FindFrame("title_cloud.psd");
+    const SpriteFrameSpec* boxes = ResourceTable::FindFrame("ui_boxes.psd");
+    const SpriteFrameSpec* character = ResourceTable::FindFrame("menu_character.psd");
+    ASSERT_TRUE(cloud && boxes && character);
+    float cloudY = H - (cloud->m_fHeight / 2 - 64);
+    add("ui_background.pvr", W / 2, H / 2, 14);
+    add("title_cloud.psd", W / 2, cloudY, 15);
+    add("title_zorblet.psd", W / 2, cloudY + 55, 16);
+    add("title_quimble.psd", W / 2, cloudY - 55, 16);
+    add("ui_boxes.psd", uiEnd - boxes->m_fWidth / 2, boxes->m_fHeight / 2, 15);
+    add("menu_character.psd", uiStart + character->m_fWidth * 0.4f, 130, 16);
+    const char* buttons[] = {"btn_play.psd", "btn_options.psd", "btn_moregames.psd",
+                             "btn_quit.psd"};
+    for (int i = 0; i < 4; ++i)
+        add(buttons[i], W / 2, 385.0f - 110 * i, 16);
+    SoftwareBackend backend(kScreenW, kScreenH);
+    ASSERT_TRUE(backend.isValid());
+    Renderer renderer(&backend);
+    renderer.render(root);
+    EXPECT_TRUE(
+        backend.saveScreenshot(std::string(ZORBLET_SCREENSHOT_DIR) + "/screenshot_menu.png"));
+    // The title cloud ends above the play button and the buttons do not touch each other.
+    const SpriteFrameSpec* play = ResourceTable::FindFrame("btn_play.psd");
+    EXPECT_GT(cloudY - cloud->m_fHeight / 2 + 30, 385 + play->m_fHeight / 2);
+    EXPECT_LT(play->m_fHeight, 110.0f);
+    for (int y = 0; y < kScreenH; y += 9)
+        for (int x = 0; x < kScreenW; x += 9)
+            ASSERT_GE(backend.getPixel(x, y).a, 128) << x << "," << y;
+    SpriteFrameCache::destroyInstance();
+    TextureCache::destroyInstance();
+    AutoreleasePool::getInstance()->clear();
+}
+
+} // namespace

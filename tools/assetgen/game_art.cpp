@@ -397,6 +397,13 @@ void Block(Canvas& c, int world) {
     cairo_set_source(cr, seam);
     cairo_fill(cr);
     cairo_pattern_destroy(seam);
+    // Underside: a darker lip so the row of blocks reads as a solid ledge.
+    cairo_rectangle(cr, 0, 57, 64, 7);
+    c.SetColor({0, 0, 0}, 0.28);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 62.4, 64, 1.6);
+    c.SetColor(Canvas::kInk, 0.8);
+    cairo_fill(cr);
     // The surface band with a wavy lower edge (period 32 so both sides meet).
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, 64, 0);

@@ -89,48 +89,96 @@ void Crystal(Canvas& c, double x, double y, double s, Rgb col) {
     cairo_stroke(cr);
 }
 
+// Layout of every panorama (y down, 800 high, bottom edge on the screen's bottom): sky and
+// far scenery above y 420; the ground row of the play screen lies between y 370 (20:9) and
+// 550 (4:3), so everything below y 440 is the deep valley under the ground, darker, so the
+// ground reads as a solid ledge and holes as drops.
+void Valley(Canvas& c, double top, Rgb upper, Rgb lower, Rgb detail, Lcg& rng, int kind) {
+    cairo_t* cr = c.Cr();
+    double w = c.Width(), h = c.Height();
+    RidgePath(cr, w, h, top, 12, 5, 9, 14, 0.5);
+    c.FillVertical(upper, lower, top, h);
+    cairo_new_path(cr);
+    // Rows of details that darken with depth.
+    for (int row = 0; row < 3; ++row) {
+        double y = top + 40 + row * 95;
+        double shade = 1.0 - row * 0.22;
+        int n = 18 - row * 4;
+        for (int i = 0; i < n; ++i) {
+            double x = i * kPanoramaWidth / n + rng.Next() * 50;
+            double s = 40 + rng.Next() * 30 - row * 6;
+            Rgb col = Canvas::Shade(detail, shade);
+            Wrapped([&](double dx) {
+                if (kind == 1) { // forest canopy
+                    c.Circle(x + dx, y, s * 0.7);
+                    c.Circle(x + dx - s * 0.55, y + s * 0.25, s * 0.5);
+                    c.Circle(x + dx + s * 0.55, y + s * 0.2, s * 0.55);
+                    c.SetColor(col);
+                    cairo_fill(cr);
+                } else if (kind == 2) { // rock spires
+                    cairo_move_to(cr, x + dx - s * 0.5, y + s);
+                    cairo_line_to(cr, x + dx - s * 0.2, y - s * 0.8);
+                    cairo_line_to(cr, x + dx + s * 0.15, y - s);
+                    cairo_line_to(cr, x + dx + s * 0.5, y + s);
+                    cairo_close_path(cr);
+                    c.SetColor(col);
+                    cairo_fill(cr);
+                } else { // glowing crystals in the dark
+                    Crystal(c, x + dx, y + s * 0.6, s * 0.9, col);
+                }
+            });
+        }
+    }
+    // Mist that fades the depths.
+    cairo_rectangle(cr, 0, top, w, h - top);
+    cairo_pattern_t* mist = cairo_pattern_create_linear(0, top, 0, h);
+    cairo_pattern_add_color_stop_rgba(mist, 0, lower.r, lower.g, lower.b, 0);
+    cairo_pattern_add_color_stop_rgba(mist, 1, lower.r, lower.g, lower.b, 0.85);
+    cairo_set_source(cr, mist);
+    cairo_fill(cr);
+    cairo_pattern_destroy(mist);
+}
+
 void Panorama(Canvas& c, int world) {
     cairo_t* cr = c.Cr();
     double w = c.Width(), h = c.Height();
     Lcg rng{static_cast<uint32_t>(world * 7919)};
     if (world == 1) { // sunny meadow
-        Sky(c, Canvas::Hex(0x39B4FF), Canvas::Hex(0xC4F0FF), h * 0.75);
-        c.Circle(380, 150, 70);
+        Sky(c, Canvas::Hex(0x39B4FF), Canvas::Hex(0xC4F0FF), 420);
+        c.Circle(380, 130, 70);
         c.SetColor(Canvas::Hex(0xFFF6B0), 0.35);
         cairo_fill(cr);
-        c.Circle(380, 150, 52);
-        c.FillVertical(Canvas::Hex(0xFFF9C4), Canvas::Hex(0xFFD54A), 98, 202);
+        c.Circle(380, 130, 52);
+        c.FillVertical(Canvas::Hex(0xFFF9C4), Canvas::Hex(0xFFD54A), 78, 182);
         cairo_new_path(cr);
         for (int i = 0; i < 7; ++i) {
-            double x = i * kPanoramaWidth / 7 + rng.Next() * 120, y = 60 + rng.Next() * 200;
-            double cw = 160 + rng.Next() * 120;
-            Wrapped([&](double dx) { UiArt::Cloud(c, x + dx, y, cw, cw * 0.45, 0.9); });
+            double x = i * kPanoramaWidth / 7 + rng.Next() * 120, y = 30 + rng.Next() * 170;
+            double cw = 150 + rng.Next() * 110;
+            Wrapped([&](double dx) { UiArt::Cloud(c, x + dx, y, cw, cw * 0.45, 1.0, 0x7DBBE6); });
         }
-        RidgePath(cr, w, h, 470, 70, 3, 5, 11, 0.4);
-        c.FillVertical(Canvas::Hex(0x9FD8C8), Canvas::Hex(0x7CC3B0), 380, 600);
+        RidgePath(cr, w, h, 330, 60, 3, 5, 11, 0.4);
+        c.FillVertical(Canvas::Hex(0xA6DCCB), Canvas::Hex(0x86C9B4), 260, 420);
         cairo_new_path(cr);
-        RidgePath(cr, w, h, 560, 55, 4, 7, 9, 1.9);
-        c.FillVertical(Canvas::Hex(0x7BDB5A), Canvas::Hex(0x3FAE3A), 480, 700);
+        RidgePath(cr, w, h, 395, 40, 4, 7, 9, 1.9);
+        c.FillVertical(Canvas::Hex(0x86E063), Canvas::Hex(0x4DB84A), 340, 460);
         c.SetColor(Canvas::Hex(0x2C7F2C), 0.6);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
         for (int i = 0; i < 14; ++i) {
             double x = i * kPanoramaWidth / 14 + rng.Next() * 60;
-            double y = Ridge(x, 560, 55, 4, 7, 9, 1.9) + 12;
-            double s = 70 + rng.Next() * 50;
+            double y = Ridge(x, 395, 40, 4, 7, 9, 1.9) + 10;
+            double s = 60 + rng.Next() * 50;
             Rgb leaf = Canvas::Hex(rng.Next() < 0.5 ? 0x4CCB4C : 0x2FA84A);
             Wrapped([&](double dx) { Tree(c, x + dx, y, s, leaf); });
         }
-        RidgePath(cr, w, h, 680, 25, 6, 9, 13, 3.1);
-        c.FillVertical(Canvas::Hex(0x5FCB45), Canvas::Hex(0x2F9A35), 640, 800);
-        cairo_new_path(cr);
+        Valley(c, 445, Canvas::Hex(0x3FA24A), Canvas::Hex(0x17452C), Canvas::Hex(0x2E8A3E), rng, 1);
     } else if (world == 2) { // desert at sunset
-        Sky(c, Canvas::Hex(0xFF6A5B), Canvas::Hex(0xFFD98A), h * 0.72);
-        c.Circle(1250, 330, 120);
-        c.FillVertical(Canvas::Hex(0xFFF1B8), Canvas::Hex(0xFF9E45), 210, 450, 0.95);
+        Sky(c, Canvas::Hex(0xFF6A5B), Canvas::Hex(0xFFD98A), 420);
+        c.Circle(1250, 250, 110);
+        c.FillVertical(Canvas::Hex(0xFFF1B8), Canvas::Hex(0xFF9E45), 140, 360, 0.95);
         cairo_new_path(cr);
         for (int i = 0; i < 5; ++i) { // long thin clouds
-            double x = rng.Next() * kPanoramaWidth, y = 90 + rng.Next() * 180;
+            double x = rng.Next() * kPanoramaWidth, y = 60 + rng.Next() * 150;
             double cw = 260 + rng.Next() * 200;
             Wrapped([&](double dx) {
                 c.RoundedRect(x + dx, y, cw, 18, 9);
@@ -138,83 +186,74 @@ void Panorama(Canvas& c, int world) {
                 cairo_fill(cr);
             });
         }
-        // Mesas: flat-topped rocks
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 5; ++i) { // mesas: flat-topped rocks
             double x = i * kPanoramaWidth / 5 + rng.Next() * 150, mw = 180 + rng.Next() * 160;
-            double top = 360 + rng.Next() * 90;
+            double top = 250 + rng.Next() * 70;
             Wrapped([&](double dx) {
-                cairo_move_to(cr, x + dx - 30, h);
+                cairo_move_to(cr, x + dx - 30, 470);
                 cairo_line_to(cr, x + dx, top + 20);
                 cairo_line_to(cr, x + dx + 12, top);
                 cairo_line_to(cr, x + dx + mw - 12, top);
                 cairo_line_to(cr, x + dx + mw, top + 20);
-                cairo_line_to(cr, x + dx + mw + 30, h);
+                cairo_line_to(cr, x + dx + mw + 30, 470);
                 cairo_close_path(cr);
-                c.FillVertical(Canvas::Hex(0xC65A4A), Canvas::Hex(0x8E3A48), top, 640);
+                c.FillVertical(Canvas::Hex(0xC65A4A), Canvas::Hex(0x9A3E48), top, 470);
                 c.SetColor(Canvas::Hex(0x6E2A40), 0.6);
                 cairo_set_line_width(cr, 3);
                 cairo_stroke(cr);
             });
         }
-        RidgePath(cr, w, h, 590, 45, 3, 6, 10, 0.8);
-        c.FillVertical(Canvas::Hex(0xF7B55E), Canvas::Hex(0xDE8A3E), 520, 700);
+        RidgePath(cr, w, h, 400, 35, 3, 6, 10, 0.8);
+        c.FillVertical(Canvas::Hex(0xFAC070), Canvas::Hex(0xE49446), 360, 470);
         cairo_new_path(cr);
         for (int i = 0; i < 9; ++i) {
             double x = i * kPanoramaWidth / 9 + rng.Next() * 80;
-            double y = Ridge(x, 590, 45, 3, 6, 10, 0.8) + 10;
-            double s = 60 + rng.Next() * 50;
+            double y = Ridge(x, 400, 35, 3, 6, 10, 0.8) + 8;
+            double s = 55 + rng.Next() * 45;
             Wrapped([&](double dx) { Cactus(c, x + dx, y, s, Canvas::Hex(0x3E8E5A)); });
         }
-        RidgePath(cr, w, h, 690, 22, 5, 8, 14, 2.2);
-        c.FillVertical(Canvas::Hex(0xFFCF7A), Canvas::Hex(0xE9A04E), 650, 800);
-        cairo_new_path(cr);
+        Valley(c, 450, Canvas::Hex(0xC7683F), Canvas::Hex(0x4A1A2E), Canvas::Hex(0xA5483C), rng, 2);
     } else { // crystal night
-        Sky(c, Canvas::Hex(0x140A36), Canvas::Hex(0x6B2A8E), h * 0.8);
+        Sky(c, Canvas::Hex(0x140A36), Canvas::Hex(0x6B2A8E), 430);
         for (int i = 0; i < 140; ++i) {
-            double x = rng.Next() * kPanoramaWidth, y = rng.Next() * 520;
+            double x = rng.Next() * kPanoramaWidth, y = rng.Next() * 380;
             double r = 0.8 + rng.Next() * 2.2;
             c.Circle(x, y, r);
             c.SetColor(kWhite, 0.5 + rng.Next() * 0.5);
             cairo_fill(cr);
         }
         for (int i = 0; i < 6; ++i) { // bright twinkles
-            double x = rng.Next() * kPanoramaWidth, y = 40 + rng.Next() * 360;
+            double x = rng.Next() * kPanoramaWidth, y = 30 + rng.Next() * 260;
             c.Star(x, y, 10, 2.2, 4, 0);
             c.SetColor(Canvas::Hex(0xFFF5C0));
             cairo_fill(cr);
         }
-        c.Circle(520, 170, 64);
-        c.FillVertical(Canvas::Hex(0xFFFBE8), Canvas::Hex(0xD9D2FF), 106, 234);
+        c.Circle(520, 130, 60);
+        c.FillVertical(Canvas::Hex(0xFFFBE8), Canvas::Hex(0xD9D2FF), 70, 190);
         cairo_new_path(cr);
-        c.Circle(544, 156, 54);
-        c.SetColor(Canvas::Hex(0x2A1550), 0.0);
-        cairo_fill(cr);
-        for (double r : {14.0, 9.0, 6.0}) {
-            double x = 500 + r * 2.1, y = 150 + r * 3.3;
-            c.Circle(x, y, r);
+        for (double r : {13.0, 8.0, 5.5}) { // craters
+            c.Circle(500 + r * 2.1, 110 + r * 3.3, r);
             c.SetColor(Canvas::Hex(0xC9BFEF), 0.7);
             cairo_fill(cr);
         }
-        RidgePath(cr, w, h, 470, 110, 4, 7, 12, 0.3);
-        c.FillVertical(Canvas::Hex(0x4A2A86), Canvas::Hex(0x2A1756), 360, 640);
+        RidgePath(cr, w, h, 330, 90, 4, 7, 12, 0.3);
+        c.FillVertical(Canvas::Hex(0x4A2A86), Canvas::Hex(0x2A1756), 240, 460);
         c.SetColor(Canvas::Hex(0xC77DFF), 0.9);
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
         for (int i = 0; i < 16; ++i) {
             double x = i * kPanoramaWidth / 16 + rng.Next() * 60;
-            double y = Ridge(x, 570, 50, 5, 8, 11, 2.6) + 14;
-            double s = 50 + rng.Next() * 70;
+            double y = Ridge(x, 405, 35, 5, 8, 11, 2.6) + 12;
+            double s = 45 + rng.Next() * 60;
             Rgb col = Canvas::Hex(rng.Next() < 0.5 ? 0x3DE8F0 : 0xE25BFF);
             Wrapped([&](double dx) { Crystal(c, x + dx, y, s, col); });
         }
-        RidgePath(cr, w, h, 570, 50, 5, 8, 11, 2.6);
-        c.FillVertical(Canvas::Hex(0x2F1A5C), Canvas::Hex(0x1A0E38), 500, 760);
+        RidgePath(cr, w, h, 405, 35, 5, 8, 11, 2.6);
+        c.FillVertical(Canvas::Hex(0x34206A), Canvas::Hex(0x221246), 360, 480);
         c.SetColor(Canvas::Hex(0x53F5E6), 0.8);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        RidgePath(cr, w, h, 690, 20, 6, 9, 15, 1.2);
-        c.FillVertical(Canvas::Hex(0x24124A), Canvas::Hex(0x120828), 650, 800);
-        cairo_new_path(cr);
+        Valley(c, 455, Canvas::Hex(0x1E1040), Canvas::Hex(0x07030F), Canvas::Hex(0x9B4DFF), rng, 3);
     }
 }
 
@@ -252,7 +291,7 @@ void MenuBackground(Canvas& c, bool loading) {
     for (int i = 0; i < 6; ++i) {
         double x = i * w / 6 + rng.Next() * 80, y = 120 + rng.Next() * 260;
         double cw = 150 + rng.Next() * 110;
-        UiArt::Cloud(c, x, y, cw, cw * 0.45, 0.75);
+        UiArt::Cloud(c, x, y, cw, cw * 0.45, 1.0, 0x8CC8F0);
     }
     RidgePath(cr, w, h, h - 190, 50, 3, 5, 8, 1.0);
     c.FillVertical(Canvas::Hex(0x8FE07A), Canvas::Hex(0x4DB44A), h - 260, h - 80);

@@ -507,7 +507,8 @@ void Title(Canvas& c, const std::string& text, unsigned color, double size) {
 
 } // namespace
 
-void UiArt::Cloud(Canvas& c, double x, double y, double w, double h, double alpha) {
+void UiArt::Cloud(Canvas& c, double x, double y, double w, double h, double alpha,
+                  unsigned outline) {
     cairo_t* cr = c.Cr();
     // (x, y, r) as fractions of the box; every puff stays inside it.
     const double puffs[][3] = {{0.17, 0.64, 0.3}, {0.36, 0.45, 0.38}, {0.6, 0.42, 0.4},
@@ -520,7 +521,7 @@ void UiArt::Cloud(Canvas& c, double x, double y, double w, double h, double alph
             c.Circle(x + p[0] * w, y + py, r + (pass == 0 ? 2.5 : 0));
         }
         if (pass == 0) {
-            c.SetColor(Canvas::kInk, alpha * 0.9);
+            c.SetColor(Canvas::Hex(outline), alpha * 0.9);
             cairo_fill(cr);
         } else {
             c.FillVertical({1, 1, 1}, Canvas::Hex(0xD4EEFF), y, y + h, alpha);

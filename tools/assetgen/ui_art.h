@@ -13,5 +13,7 @@ public:
     // A glossy pill button with a lip underneath; also used by the overlay pictures.
     static void Button(Canvas& c, double x, double y, double w, double h, unsigned color,
                        const std::string& label, const std::string& icon);
-    static void Cloud(Canvas& c, double x, double y, double w, double h, double alpha);
+    // A fluffy cloud in the box; a soft outline colour suits far clouds, the ink a foreground one.
+    static void Cloud(Canvas& c, double x, double y, double w, double h, double alpha,
+                      unsigned outline = 0x29203F);
 };
