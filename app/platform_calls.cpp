@@ -1,5 +1,7 @@
 #include "app/platform_calls.h"
 
+#include "menus/tamsik_ad_layer.h"
+
 namespace platform_calls {
 
 void AdManagerInit() {}
@@ -21,9 +23,31 @@ bool SocialGamingIsAvailable() {
 }
 void SocialGamingAuthenticatePlayer() {}
 void SocialGamingSubmitAchievement(const std::string&, float) {}
+void SocialGamingShowLeaderboard(const char*) {}
+void SocialGamingShowAchievements() {}
+
+bool OpenDeveloperAppStoreURL() {
+    return false;
+}
+bool OpenHomePageURL() {
+    return false;
+}
+bool OpenTwitterURL() {
+    return false;
+}
+bool OpenFacebookURL() {
+    return false;
+}
+bool OpenAppStore(int, bool) {
+    return false;
+}
 
 CommonLayer* CreateCrossPromotionLayer() {
-    return nullptr;
+    TamsikAdLayer* layer = TamsikAdLayer::create();
+    if (layer != nullptr) {
+        layer->retain();
+    }
+    return layer;
 }
 
 } // namespace platform_calls
