@@ -27,8 +27,8 @@ constexpr float kCharacterSpeed = 3.0f;
 constexpr float kFocusScale = 1.1f;
 
 const char* const kCellFrames[] = {
-    "sel_level_stars0.psd",  "sel_level_stars1.psd", "sel_level_stars2.psd",
-    "sel_level_stars3.psd",  "sel_level_skipped.psd", "sel_level_locked.psd",
+    "sel_level_stars0.psd", "sel_level_stars1.psd",  "sel_level_stars2.psd",
+    "sel_level_stars3.psd", "sel_level_skipped.psd", "sel_level_locked.psd",
 };
 
 int StorePlatform() {
@@ -218,8 +218,8 @@ void MainMenuLayer::BuildMainPage() {
     };
     if (StorePlatform() == EStorePlatform_Amazon) {
         const Vec2 box = m_pBoxesSprite->getPosition();
-        items.push_back(CreateButton("btn_gamecircle.psd", ETag_GameCircle, std::trunc(box.x) - 2.0f,
-                                     std::trunc(box.y) - 217.0f));
+        items.push_back(CreateButton("btn_gamecircle.psd", ETag_GameCircle,
+                                     std::trunc(box.x) - 2.0f, std::trunc(box.y) - 217.0f));
     }
     m_pPageMenus[EPage_Main] = CreatePageMenu(items);
 }
@@ -238,7 +238,8 @@ void MainMenuLayer::BuildOptionsPage() {
     m_pMusicItem = CreateButton(m_pMusicOnSprite, ETag_Music, x, y0 - kButtonStep);
     std::vector<MenuItem*> items = {m_pSoundsItem, m_pMusicItem};
     if (HasSocialGaming()) {
-        items.push_back(CreateButton("btn_highscores.psd", ETag_Highscores, x, y0 - 2 * kButtonStep));
+        items.push_back(
+            CreateButton("btn_highscores.psd", ETag_Highscores, x, y0 - 2 * kButtonStep));
         items.push_back(
             CreateButton("btn_achievements.psd", ETag_Achievements, x, y0 - 3 * kButtonStep));
     }
@@ -360,6 +361,10 @@ void MainMenuLayer::ShowMenu(int page, bool now) {
             }
         }
         m_fPageOffset = m_fPageTargetOffset;
+        // The boxes picture carries the social icons, which answer on these pages only; on
+        // the level and about pages it would lie over the right column and the home-page link.
+        m_pBoxesSprite->setVisible(page == EPage_Main || page == EPage_Options ||
+                                   page == EPage_Worlds);
     } else {
         m_iNextPage = page;
         m_iPagePhase = EPagePhase_SlidingOut;

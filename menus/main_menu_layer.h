@@ -153,9 +153,9 @@ private:
     Sprite* m_pSoundsOffSprite = nullptr;
     Sprite* m_pMusicOnSprite = nullptr;
     Sprite* m_pMusicOffSprite = nullptr;
-    MenuItemSprite* m_pWorldItems[2] = {};       // worlds 2 and 3
-    Sprite* m_pWorldSprites[2] = {};             // their normal pictures
-    Sprite* m_pWorldLockedSprites[2] = {};       // their locked pictures
+    MenuItemSprite* m_pWorldItems[2] = {}; // worlds 2 and 3
+    Sprite* m_pWorldSprites[2] = {};       // their normal pictures
+    Sprite* m_pWorldLockedSprites[2] = {}; // their locked pictures
     MenuItemSprite* m_pLevelItems[kLevelsPerWorld] = {};
     Sprite* m_pLevelCellSprites[kLevelsPerWorld][kCellPictures] = {};
     Node* m_pLevelLabels[kLevelsPerWorld] = {};

@@ -123,8 +123,8 @@ bool TamsikAdLayer::init() {
     m_pCloseSprite = Sprite::create("ad_close.png");
     addChild(m_pCloseSprite, kCloseZ);
 
-    m_vCandidates = GetCandidateTitles(manager->GetStorePlatform(),
-                                       AppConfig::Instance()->getGameID());
+    m_vCandidates =
+        GetCandidateTitles(manager->GetStorePlatform(), AppConfig::Instance()->getGameID());
     SetUpRotation();
     return true;
 }
