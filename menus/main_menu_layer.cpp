@@ -7,6 +7,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item_sprite.h"
 #include "engine/scene/sprite.h"
+#include "ui/my_menu_item.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,7 +17,6 @@ namespace {
 constexpr int kBackgroundZ = 14;
 constexpr int kPictureZ = 15;
 constexpr int kFrontZ = 16;
-constexpr int kLabelZ = 1;
 
 constexpr float kMainPageHiddenOffset = -440.0f;
 constexpr float kWorldsPageHiddenOffset = -385.0f;
@@ -31,7 +31,7 @@ const char* const kCellFrames[] = {
     "sel_level_stars3.psd", "sel_level_skipped.psd", "sel_level_locked.psd",
 };
 
-int StorePlatform() {
+int GetStore() {
     return GameManager::Instance()->GetStorePlatform();
 }
 
@@ -86,7 +86,7 @@ bool MainMenuLayer::init() {
     if (!MenuLayer::init()) {
         return false;
     }
-    const int store = StorePlatform();
+    const int store = GetStore();
     if (store == EStorePlatform_GooglePlay || store == EStorePlatform_Samsung ||
         store == EStorePlatform_Opera) {
         SetSocialGamingAuthenticatePlayer(true);
@@ -159,16 +159,15 @@ Sprite* MainMenuLayer::CreateRetainedFrameSprite(const char* frame) {
     return sprite;
 }
 
-MenuItemSprite* MainMenuLayer::CreateButton(Sprite* picture, int tag, float x, float y) {
-    MenuItemSprite* item =
-        MenuItemSprite::create(picture, nullptr, [this](Ref* sender) { MenuCallback(sender); });
+MyMenuItem* MainMenuLayer::CreateButton(Sprite* picture, int tag, float x, float y) {
+    MyMenuItem* item =
+        MyMenuItem::create(picture, nullptr, [this](Ref* sender) { MenuCallback(sender); });
     item->setTag(tag);
-    // Whole units keep the pictures on the texel grid.
-    item->setPosition(std::trunc(x), std::trunc(y));
+    item->setPosition(x, y);
     return item;
 }
 
-MenuItemSprite* MainMenuLayer::CreateButton(const char* frame, int tag, float x, float y) {
+MyMenuItem* MainMenuLayer::CreateButton(const char* frame, int tag, float x, float y) {
     return CreateButton(Sprite::createWithSpriteFrameName(frame), tag, x, y);
 }
 
@@ -216,7 +215,7 @@ void MainMenuLayer::BuildMainPage() {
         CreateButton("btn_moregames.psd", ETag_MoreGames, x, 165.0f),
         CreateButton("btn_quit.psd", ETag_Quit, x, 55.0f),
     };
-    if (StorePlatform() == EStorePlatform_Amazon) {
+    if (GetStore() == EStorePlatform_Amazon) {
         const Vec2 box = m_pBoxesSprite->getPosition();
         items.push_back(CreateButton("btn_gamecircle.psd", ETag_GameCircle,
                                      std::trunc(box.x) - 2.0f, std::trunc(box.y) - 217.0f));
@@ -284,15 +283,11 @@ void MainMenuLayer::BuildLevelsPage() {
         }
         const float x = S + (E - S - 200.0f) / 6.0f * static_cast<float>(i % 7) + 100.0f;
         const float y = (H - 110.0f) - 195.0f * static_cast<float>(i / 7);
-        MenuItemSprite* item = CreateButton(m_pLevelCellSprites[i][0], ETag_FirstLevel + i, x, y);
+        MyMenuItem* item = CreateButton(m_pLevelCellSprites[i][0], ETag_FirstLevel + i, x, y);
         char text[8];
         std::snprintf(text, sizeof(text), "%i", i + 1);
-        if (Label* label = Label::createWithBMFont("font.fnt", text)) {
-            const Size size = item->getContentSize();
-            label->setPosition(size.width / 2.0f, size.height / 2.0f);
-            item->addChild(label, kLabelZ);
-            m_pLevelLabels[i] = label;
-        }
+        item->SetLabelText(text);
+        m_pLevelLabels[i] = item->GetLabel();
         m_pLevelItems[i] = item;
         items.push_back(item);
     }

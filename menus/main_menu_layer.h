@@ -6,6 +6,7 @@
 class Menu;
 class MenuItem;
 class MenuItemSprite;
+class MyMenuItem;
 class Sprite;
 
 // The menu scene's one menu layer: the animated title, the character that jumps into view and
@@ -111,8 +112,8 @@ protected:
 private:
     static constexpr int kCellPictures = 6;
 
-    MenuItemSprite* CreateButton(Sprite* picture, int tag, float x, float y);
-    MenuItemSprite* CreateButton(const char* frame, int tag, float x, float y);
+    MyMenuItem* CreateButton(Sprite* picture, int tag, float x, float y);
+    MyMenuItem* CreateButton(const char* frame, int tag, float x, float y);
     Sprite* CreateRetainedFrameSprite(const char* frame);
     void BuildTitle();
     void BuildMainPage();
