@@ -559,8 +559,22 @@ void MainMenuLayer::UpdateCharacter(float dt) {
     m_pCharacterSprite->setPositionY(from + (m_fCharacterTopY - from) * m_fCharacterProgress);
 }
 
+void MainMenuLayer::OnCloseTamsikAd() {
+    MenuLayer::OnCloseTamsikAd();
+    // The page takes keys and touches again at once, not only from the next frame.
+    UpdateFocusMark();
+}
+
 void MainMenuLayer::UpdateFocusMark() {
     Menu* menu = GetPageMenu(m_iPage);
+    // While the cross-promotion overlay covers the menu, keys and gamepad must not work the
+    // page beneath it, just as its touches do not.
+    const Node* overlay = GameManager::Instance()->m_pTamsikAdLayer;
+    const bool covered =
+        overlay != nullptr && overlay->getParent() == getParent() && overlay->isVisible();
+    if (menu != nullptr && menu->isEnabled() == covered) {
+        menu->setEnabled(!covered);
+    }
     MenuItem* focused = menu != nullptr && menu->isVisible() ? menu->getFocusedItem() : nullptr;
     if (focused == m_pFocusMarked) {
         return;

@@ -72,6 +72,7 @@ public:
     void update(float dt) override;
     void MenuCallback(Ref* sender) override;
     void OnBack() override;
+    void OnCloseTamsikAd() override;
     bool onTouchBegan(Touch* touch, Event* event) override;
 
     void ShowMenu(int page, bool now);

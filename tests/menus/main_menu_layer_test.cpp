@@ -1,6 +1,7 @@
 #include "app/game_manager.h"
 #include "app/game_scene.h"
 #include "app/menu_scene.h"
+#include "desktop/menu_focus.h"
 #include "engine/core/director.h"
 #include "engine/core/event_keyboard.h"
 #include "engine/scene/menu.h"
@@ -527,10 +528,14 @@ TEST_F(MainMenuTest, KeyboardFocusStartsOnThePageAndFollowsTheArrows) {
     ASSERT_GE(f().SettlePage(), 0);
     EXPECT_EQ(menu()->GetPage(), Page::EPage_Options);
 
-    // Off-screen pages are invisible, so a front end never drives them.
+    // Off-screen pages are invisible, so the front end drives the page on screen only.
     for (int p = 0; p < MainMenuLayer::kMenuPages; ++p) {
         EXPECT_EQ(menu()->GetPageMenu(p)->isVisible(), p == Page::EPage_Options) << p;
     }
+    EXPECT_EQ(FindFocusMenu(manager()->GetMenuScene()), menu()->GetPageMenu(1));
+    Press(MainMenuLayer::ETag_AboutUs);
+    EXPECT_EQ(FindFocusMenu(manager()->GetMenuScene()), nullptr) << "the about page is a picture";
+    Back();
     Menu* options = menu()->GetPageMenu(1);
     ASSERT_TRUE(options->moveFocus(0, 0));
     EXPECT_EQ(options->getFocusedItem()->getTag(), MainMenuLayer::ETag_Sounds);

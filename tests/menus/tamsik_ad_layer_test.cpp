@@ -1,6 +1,8 @@
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
+#include "desktop/menu_focus.h"
 #include "engine/platform/user_default.h"
+#include "engine/scene/menu.h"
 #include "engine/scene/menu_item_sprite.h"
 #include "engine/scene/sprite.h"
 #include "menus/main_menu_layer.h"
@@ -203,6 +205,10 @@ TEST_F(TamsikAdTest, TouchesAreLockedForASecondAndNeverReachTheMenu) {
     ASSERT_GE(m_fixture->SettlePage(), 0);
     m_fixture->ClearSounds();
 
+    // Keys and gamepad have no menu to work while the overlay is up.
+    m_fixture->Frames(1);
+    EXPECT_EQ(FindFocusMenu(manager()->GetMenuScene()), nullptr);
+
     // During the first second even the close button does nothing.
     m_fixture->TapNode(ad->GetCloseSprite());
     EXPECT_EQ(ad->getParent(), manager()->GetMenuScene());
@@ -222,7 +228,9 @@ TEST_F(TamsikAdTest, TouchesAreLockedForASecondAndNeverReachTheMenu) {
     EXPECT_FALSE(ad->isVisible());
     EXPECT_FALSE(ad->HasTouchListener());
 
-    // Now the menu has its touches back.
+    // Now the menu has its touches and its keys back.
+    m_fixture->Frames(1);
+    EXPECT_EQ(FindFocusMenu(manager()->GetMenuScene()), menu->GetPageMenu(0));
     m_fixture->TapNode(menu->GetButton(0, MainMenuLayer::ETag_Play));
     EXPECT_EQ(menu->GetNextPage(), MainMenuLayer::EPage_Worlds);
 }
