@@ -28,13 +28,9 @@
 
 namespace {
 
-// Taps that keys stand for: the middle height of each half, clear of the HUD along the top
-// and the banner band along the bottom.
+// Where the demo taps to dismiss a result message.
 constexpr float kSmallJumpTapX = 0.25f;
-constexpr float kBigJumpTapX = 0.75f;
 constexpr float kTapY = 0.5f;
-// Synthesised taps use touch ids above those of fingers and the mouse.
-constexpr int kFirstTapId = 9;
 // The longest frame time handed to the game; the game objects clamp further.
 constexpr double kMaxFrameSeconds = 0.25;
 
@@ -148,6 +144,7 @@ bool DesktopGame::Start() {
     Director* director = Director::getInstance();
     director->setView(m_pView);
     director->setRenderer(m_pRenderer.get());
+    m_pControls = std::make_unique<DesktopControls>(m_pView);
     RefitView();
 
     // Muted (and headless, where nobody listens): a backend that only records the calls, so
@@ -191,79 +188,13 @@ void DesktopGame::SetFullscreen(bool on) {
     m_pApplication->OnFullscreenStateChanged(on);
 }
 
-void DesktopGame::Tap(float xShare, float yShare) {
-    Size frame = m_pView->getFrameSize();
-    int id = kFirstTapId + (m_iTapId++ % 2);
-    m_pView->handleTouchesBegin(id, frame.width * xShare, frame.height * yShare);
-    m_pView->handleTouchesEnd(id, frame.width * xShare, frame.height * yShare);
-}
-
 void DesktopGame::Apply(DesktopAction action) {
-    Director* director = Director::getInstance();
-    Scene* scene = director->getRunningScene();
-    Menu* focusMenu = FindFocusMenu(scene);
-    switch (action) {
-    case DesktopAction::None:
+    if (m_pControls->Apply(action))
         return;
-    case DesktopAction::Quit:
+    if (action == DesktopAction::Quit)
         m_bQuit = true;
-        return;
-    case DesktopAction::ToggleFullscreen:
+    else if (action == DesktopAction::ToggleFullscreen)
         SetFullscreen(!m_bFullscreen);
-        return;
-    case DesktopAction::Back:
-        m_pView->handleKeyPressed(EventKeyboard::KeyCode::KEY_ESCAPE);
-        m_pView->handleKeyReleased(EventKeyboard::KeyCode::KEY_ESCAPE);
-        return;
-    case DesktopAction::FocusLeft:
-    case DesktopAction::FocusRight:
-    case DesktopAction::FocusUp:
-    case DesktopAction::FocusDown:
-    case DesktopAction::SmallJump:
-    case DesktopAction::BigJump:
-    case DesktopAction::Confirm:
-        break;
-    }
-    // In play the jump keys are taps; menus (and the pause menu) take the focus keys.
-    const bool inPlay = dynamic_cast<GameScene*>(scene) && !GameManager::Instance()->IsGamePaused();
-    if (focusMenu && !inPlay) {
-        focusMenu->setFocusEnabled(true);
-        switch (action) {
-        case DesktopAction::FocusLeft:
-        case DesktopAction::SmallJump:
-            focusMenu->moveFocus(-1, 0);
-            return;
-        case DesktopAction::FocusRight:
-        case DesktopAction::BigJump:
-            focusMenu->moveFocus(1, 0);
-            return;
-        case DesktopAction::FocusUp:
-            focusMenu->moveFocus(0, 1);
-            return;
-        case DesktopAction::FocusDown:
-            focusMenu->moveFocus(0, -1);
-            return;
-        case DesktopAction::Confirm:
-            if (!focusMenu->activateFocused())
-                focusMenu->moveFocus(0, 0);
-            return;
-        default:
-            return;
-        }
-    }
-    switch (action) {
-    case DesktopAction::SmallJump:
-        Tap(kSmallJumpTapX, kTapY);
-        return;
-    case DesktopAction::BigJump:
-        Tap(kBigJumpTapX, kTapY);
-        return;
-    case DesktopAction::Confirm:
-        Tap(kSmallJumpTapX, kTapY);
-        return;
-    default:
-        return;
-    }
 }
 
 void DesktopGame::PollEvents() {
@@ -375,9 +306,10 @@ int DesktopGame::Run() {
             const int state = play->GetPlayState();
             if ((state == EPlayState_LevelComplete || state == EPlayState_WorldComplete) &&
                 frame % 30 == 0)
-                Tap(kSmallJumpTapX, kTapY);
+                m_pControls->Tap(kSmallJumpTapX, kTapY);
         }
         StartRequestedLevel();
+        m_pControls->Update();
         ++frame;
         bool lastFrame = m_options.frames > 0 && frame >= m_options.frames;
         WriteScreenshot(frame, lastFrame || m_bQuit);

@@ -2,6 +2,7 @@
 
 #include "desktop/autoplay.h"
 #include "desktop/command_line.h"
+#include "desktop/desktop_controls.h"
 #include "desktop/input_mapper.h"
 
 #include <memory>
@@ -34,7 +35,6 @@ public:
 private:
     void PollEvents();
     void Apply(DesktopAction action);
-    void Tap(float xShare, float yShare);
     void SetFullscreen(bool on);
     void RefitView();
     void WriteScreenshot(int frame, bool last);
@@ -55,7 +55,7 @@ private:
     bool m_bStarted = false;
     float m_fPixelScaleX = 1.0f;
     float m_fPixelScaleY = 1.0f;
-    int m_iTapId = 0;
+    std::unique_ptr<DesktopControls> m_pControls;
     std::unique_ptr<Autoplay> m_pAutoplay;
     bool m_bLevelRequested = false; // --world/--level (or the demo's first level) not started yet
 };
