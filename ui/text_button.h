@@ -1,17 +1,9 @@
 #pragma once
 
+#include "common/units.h"
 #include "engine/scene/node.h"
 
 class Label;
-
-// Text alignment within a box; 0 also centres.
-enum EAlign {
-    EAlign_Center = 1,
-    EAlign_Left = 2,
-    EAlign_Right = 3,
-    EAlign_Top = 4,
-    EAlign_Bottom = 5,
-};
 
 // A bitmap-font label in a fixed box, with alignment, a hit test and optional random jitter
 // of position and rotation. The button node itself stays out of the scene; its label is added

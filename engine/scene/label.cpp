@@ -93,11 +93,7 @@ bool Label::setBMFontFilePath(const std::string& fntFile) {
 void Label::setBitmapFont(BitmapFont* font) {
     if (font == m_pFont)
         return;
-    if (font != nullptr)
-        font->retain();
-    if (m_pFont != nullptr)
-        m_pFont->release();
-    m_pFont = font;
+    setRetained(m_pFont, font);
     updateLayout();
 }
 

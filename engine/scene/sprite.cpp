@@ -126,11 +126,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 void Sprite::setTexture(Texture2D* texture) {
     if (texture == m_pTexture)
         return;
-    if (texture != nullptr)
-        texture->retain();
-    if (m_pTexture != nullptr)
-        m_pTexture->release();
-    m_pTexture = texture;
+    setRetained(m_pTexture, texture);
     dropFrame();
     updateGeometry();
 }

@@ -2,6 +2,7 @@
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/base/ref.h"
 #include "engine/scene/bitmap_font.h"
+#include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/scene/texture2d.h"
@@ -18,7 +19,10 @@ namespace {
 // The generated files as the game meets them: through the engine's own loaders.
 class EngineLoad : public ::testing::Test {
 protected:
+    // The game loads every texture at the art's content scale.
+    void SetUp() override { Texture2D::setDefaultContentScale(ResourceTable::kContentScale); }
     void TearDown() override {
+        Texture2D::setDefaultContentScale(1.0f);
         SpriteFrameCache::destroyInstance();
         BitmapFont::purgeCachedFonts();
         TextureCache::destroyInstance();
@@ -35,11 +39,11 @@ TEST_F(EngineLoad, EveryFrameOfTheTableComesOutOfItsSheetWithItsContentSize) {
     for (const SpriteFrameSpec& spec : ResourceTable::Frames()) {
         SpriteFrame* frame = cache->getSpriteFrameByName(spec.m_pName);
         ASSERT_NE(frame, nullptr) << spec.m_pName;
-        // The engine keeps sizes in texels; the art is drawn at the content scale.
-        EXPECT_EQ(frame->getOriginalSize().width, spec.m_fWidth * ResourceTable::kContentScale)
-            << spec.m_pName;
-        EXPECT_EQ(frame->getOriginalSize().height, spec.m_fHeight * ResourceTable::kContentScale)
-            << spec.m_pName;
+        // A sprite of the frame has the frame's content size in points.
+        Sprite* sprite = Sprite::createWithSpriteFrame(frame);
+        ASSERT_NE(sprite, nullptr) << spec.m_pName;
+        EXPECT_EQ(sprite->getContentSize().width, spec.m_fWidth) << spec.m_pName;
+        EXPECT_EQ(sprite->getContentSize().height, spec.m_fHeight) << spec.m_pName;
         ASSERT_NE(frame->getTexture(), nullptr) << spec.m_pName;
         const Rect& r = frame->getRect();
         EXPECT_LE(r.origin.x + r.size.width, frame->getTexture()->getPixelsWide()) << spec.m_pName;
@@ -59,8 +63,8 @@ TEST_F(EngineLoad, EveryPictureLoadsAsATexture) {
     }
     Texture2D* piece = TextureCache::getInstance()->addImage(assets::PathOf("bg02_3.pvr"));
     ASSERT_NE(piece, nullptr);
-    EXPECT_EQ(piece->getPixelsWide(),
-              ResourceTable::kBackgroundPieceWidth * ResourceTable::kContentScale);
+    EXPECT_EQ(piece->getContentSize().width, ResourceTable::kBackgroundPieceWidth);
+    EXPECT_EQ(piece->getContentSize().height, ResourceTable::kBackgroundPieceHeight);
 }
 
 TEST_F(EngineLoad, EveryFontLoadsWithItsPageAndTheGamesGlyphs) {

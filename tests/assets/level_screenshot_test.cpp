@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame_cache.h"
+#include "engine/scene/texture2d.h"
 #include "engine/scene/texture_cache.h"
 #include "tests/assets/asset_files.h"
 
@@ -24,14 +25,15 @@ protected:
     static constexpr int kScreenW = 1920, kScreenH = 1080;
     const float H = 768.0f, W = 768.0f * kScreenW / kScreenH, S = W / 16;
     const float k = kScreenH / 768.0f; // design units to pixels
-    const float texel = 1.0f / ResourceTable::kContentScale;
 
     void SetUp() override {
+        Texture2D::setDefaultContentScale(ResourceTable::kContentScale);
         for (ESheet sheet : {ESheet_Game, ESheet_Misc})
             ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
                 assets::PathOf(ResourceTable::SheetPlist(sheet))));
     }
     void TearDown() override {
+        Texture2D::setDefaultContentScale(1.0f);
         SpriteFrameCache::destroyInstance();
         BitmapFont::purgeCachedFonts();
         TextureCache::destroyInstance();
@@ -41,7 +43,7 @@ protected:
     Sprite* Frame(Node* parent, const std::string& name, float x, float y, int z) {
         Sprite* s = Sprite::createWithSpriteFrameName(name);
         EXPECT_NE(s, nullptr) << name;
-        s->setScale(W / 1024 * texel);
+        s->setScale(W / 1024);
         s->setPosition(x, y);
         parent->addChild(s, z);
         return s;
@@ -59,7 +61,6 @@ protected:
             Sprite* bg =
                 Sprite::create(assets::PathOf(ResourceTable::BackgroundImageName(world, piece)));
             EXPECT_NE(bg, nullptr);
-            bg->setScale(texel);
             bg->setAnchorPoint(Vec2(0.5f, 0));
             bg->setPosition((piece - 1) * pieceW + pieceW / 2, 0);
             root->addChild(bg, 0);
@@ -84,14 +85,13 @@ protected:
         for (int i = 0; i < 2; ++i)
             Frame(batch, i ? "forcefield_exitable.psd" : "forcefield.psd", Left(9 + i) + S / 2,
                   4 * S + 3 * S + S / 2, 5);
-        Frame(root, "hud_pause.psd", W - 44, H - 44, 12)->setScale(texel);
+        Frame(root, "hud_pause.psd", W - 44, H - 44, 12)->setScale(1);
         Label* score = Label::createWithBMFont(assets::PathOf("font.fnt"), "SCORE: 120");
         EXPECT_NE(score, nullptr);
-        score->setScale(texel);
         score->setAnchorPoint(Vec2(0, 1));
         score->setPosition(10, H - 10);
         root->addChild(score, 12);
-        Frame(root, "msg_taptostart.psd", W / 2, H / 2 + 80, 15)->setScale(texel);
+        Frame(root, "msg_taptostart.psd", W / 2, H / 2 + 80, 15)->setScale(1);
         return root;
     }
 };
@@ -144,7 +144,6 @@ namespace {
 TEST(MenuScreenshot, TheMainPageFitsItsLayout) {
     constexpr int kScreenW = 1920, kScreenH = 1080;
     const float H = 768.0f, W = 768.0f * kScreenW / kScreenH, k = kScreenH / 768.0f;
-    const float texel = 1.0f / ResourceTable::kContentScale;
     const float uiStart = (W - H * 4 / 3) / 2, uiEnd = W - uiStart;
     ASSERT_TRUE(
         SpriteFrameCache::getInstance()->addSpriteFramesWithFile(assets::PathOf("misc.plist")));
@@ -155,7 +154,6 @@ TEST(MenuScreenshot, TheMainPageFitsItsLayout) {
                         ? Sprite::create(assets::PathOf(name))
                         : Sprite::createWithSpriteFrameName(name);
         EXPECT_NE(s, nullptr) << name;
-        s->setScale(texel);
         s->setPosition(x, y);
         root->addChild(s, z);
         return s;
@@ -188,6 +186,7 @@ TEST(MenuScreenshot, TheMainPageFitsItsLayout) {
     for (int y = 0; y < kScreenH; y += 9)
         for (int x = 0; x < kScreenW; x += 9)
             ASSERT_GE(backend.getPixel(x, y).a, 128) << x << "," << y;
+    Texture2D::setDefaultContentScale(1.0f);
     SpriteFrameCache::destroyInstance();
     TextureCache::destroyInstance();
     AutoreleasePool::getInstance()->clear();

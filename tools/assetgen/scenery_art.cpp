@@ -342,16 +342,16 @@ void Credits(Canvas& c) {
         "",
         "Thanks for playing!",
     };
-    double y = 180;
+    double y = 176;
     for (const char* line : lines) {
         if (*line)
             c.Text(line, w / 2, y, line == lines[0] ? 44 : 30,
                    line == lines[0] ? Canvas::Hex(0x3BA7FF) : Canvas::Hex(0x5A4A80),
                    line == lines[0] ? 4 : 0);
-        y += 44;
+        y += line == lines[0] ? 50 : 44;
     }
     // The home-page button sits where the about page listens for it (780..1000, lower 230).
-    UiArt::Button(c, 790, h - 190, 200, 96, 0x4CD964, "WEBSITE", "");
+    UiArt::Button(c, 784, h - 190, 186, 92, 0x4CD964, "WEBSITE", "");
     c.Text("tap anywhere to go back", w / 2 - 110, h - 80, 26, Canvas::Hex(0x8A7AA8), 0);
     // The character peeks in at the left.
     cairo_save(cr);

@@ -24,9 +24,10 @@ double MidiHz(double note) {
     return 440.0 * std::pow(2.0, (note - 69) / 12.0);
 }
 
+// A pulse wave with its mean removed, so narrow pulses add no DC offset.
 double Square(double phase, double duty = 0.5) {
     double p = phase - std::floor(phase);
-    return p < duty ? 1.0 : -1.0;
+    return (p < duty ? 1.0 : -1.0) - (2 * duty - 1);
 }
 double Triangle(double phase) {
     double p = phase - std::floor(phase);
@@ -238,9 +239,33 @@ void RenderSong(const Song& s, std::vector<float>& out) {
             wet[i] += 0.32 * mix.m_buffer[(i + length - d) % length] +
                       0.12 * mix.m_buffer[(i + 2 * length - 2 * d) % length];
     }
+    // Tame the aliasing of the naive pulse waves: a one-pole low-pass run twice, each time
+    // round the loop once to settle first, so its state at the start equals that at the end.
+    for (int stage = 0; stage < 2; ++stage) {
+        const double a = 1 - std::exp(-kTau * 7000.0 / kSampleRate);
+        std::vector<double> in = wet;
+        double y = 0;
+        for (int pass = 0; pass < 2; ++pass)
+            for (size_t i = 0; i < length; ++i) {
+                y += a * (in[i] - y);
+                if (pass == 1)
+                    wet[i] = y;
+            }
+    }
+    // Remove what DC is left, then a gentle saturation: the mix gets denser without
+    // clipping, and the curve is applied sample by sample, so the loop stays seamless.
+    double mean = 0, peak = 0;
+    for (double v : wet)
+        mean += v;
+    mean /= static_cast<double>(length);
+    for (double& v : wet) {
+        v -= mean;
+        peak = std::max(peak, std::fabs(v));
+    }
+    const double drive = 2.2;
     out.assign(length, 0.0f);
     for (size_t i = 0; i < length; ++i)
-        out[i] = static_cast<float>(wet[i]);
+        out[i] = static_cast<float>(std::tanh(drive * wet[i] / peak) / std::tanh(drive));
 }
 
 } // namespace

@@ -362,32 +362,47 @@ void Message(Canvas& c, const std::string& name) {
     }
     if (name == "msg_smalljump.psd" || name == "msg_bigjump.psd") {
         bool big = name == "msg_bigjump.psd";
-        // A dashed jump arc with a tap marker at its start
-        double x0 = 30, x1 = w - 20, top = big ? 12 : 42, base = h - 28;
-        cairo_move_to(cr, x0, base);
-        cairo_curve_to(cr, x0 + (x1 - x0) * 0.2, top - (base - top) * 0.3, x0 + (x1 - x0) * 0.8,
-                       top - (base - top) * 0.3, x1, base);
-        const double dash[2] = {12, 8};
-        cairo_set_dash(cr, dash, 2, 0);
-        c.SetColor(Canvas::kInk);
-        cairo_set_line_width(cr, 8);
-        cairo_stroke_preserve(cr);
-        c.SetColor(kWhite);
-        cairo_set_line_width(cr, 4.5);
-        cairo_stroke(cr);
+        // The jump itself: a dashed half-sine arc, low for the small jump and high for the big
+        // one, from a tap marker to an arrowhead that follows the arc down.
+        const double x0 = 28, x1 = w - 22, base = h - 24, height = big ? h - 38 : (h - 38) * 0.5;
+        auto arcY = [&](double t) { return base - std::sin(t * M_PI) * height; };
+        const int steps = 48;
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_new_path(cr);
+            for (int i = 0; i <= steps; ++i) {
+                double t = 0.06 + 0.86 * i / steps;
+                double x = x0 + (x1 - x0) * t;
+                if (i == 0)
+                    cairo_move_to(cr, x, arcY(t));
+                else
+                    cairo_line_to(cr, x, arcY(t));
+            }
+            const double dash[2] = {11, 7};
+            cairo_set_dash(cr, dash, 2, 0);
+            c.SetColor(pass == 0 ? Canvas::kInk : kWhite);
+            cairo_set_line_width(cr, pass == 0 ? 8 : 4.5);
+            cairo_stroke(cr);
+        }
         cairo_set_dash(cr, nullptr, 0, 0);
-        cairo_move_to(cr, x1 - 14, base - 16);
-        cairo_line_to(cr, x1 + 2, base + 4);
-        cairo_line_to(cr, x1 + 12, base - 20);
+        // Arrowhead along the tangent at the arc's end.
+        double te = 0.92, xe = x0 + (x1 - x0) * te, ye = arcY(te);
+        double dx = (x1 - x0), dy = -std::cos(te * M_PI) * M_PI * height;
+        double len = std::hypot(dx, dy);
+        dx /= len;
+        dy /= len;
+        cairo_move_to(cr, xe + dx * 16, ye + dy * 16);
+        cairo_line_to(cr, xe - dy * 10, ye + dx * 10);
+        cairo_line_to(cr, xe + dy * 10, ye - dx * 10);
         cairo_close_path(cr);
         Fill(c, kWhite, 2.6);
-        c.Circle(x0, base, 14);
+        c.Circle(x0, base, 13);
         Fill(c, Canvas::Hex(big ? 0xFF9F3B : 0x4CD964), 3);
-        c.Circle(x0, base, 21);
-        c.SetColor(kWhite, 0.8);
+        c.Circle(x0, base, 20);
+        c.SetColor(kWhite, 0.85);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        FitText(c, big ? "BIG" : "SMALL", w / 2 + 8, big ? 66 : 84, 30, w - 90, yellow, 4);
+        FitText(c, big ? "BIG" : "SMALL", (x0 + x1) / 2 + 6, base - 6, 28, (x1 - x0) * 0.55,
+                Canvas::Hex(0xFFE14D), 4);
         return;
     }
     if (name == "msg_bouncepad.psd") {
