@@ -20,7 +20,9 @@ constexpr float kTapY = 0.5f;
 // Synthesised taps use touch ids above those of fingers and the mouse.
 constexpr int kFirstTapId = 9;
 
-Menu* CurrentFocusMenu() { return FindFocusMenu(Director::getInstance()->getRunningScene()); }
+Menu* CurrentFocusMenu() {
+    return FindFocusMenu(Director::getInstance()->getRunningScene());
+}
 
 } // namespace
 

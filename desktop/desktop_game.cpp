@@ -1,12 +1,12 @@
 #include "desktop/desktop_game.h"
 
+#include "app/common_layer.h"
 #include "app/game_application.h"
 #include "app/game_manager.h"
-#include "desktop/menu_focus.h"
-#include "app/common_layer.h"
 #include "app/game_scene.h"
 #include "app/loading_scene.h"
 #include "app/menu_scene.h"
+#include "desktop/menu_focus.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/director.h"
@@ -16,6 +16,7 @@
 #include "engine/render/gpu_backend.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_backend.h"
+#include "engine/scene/label.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/scene.h"
 #include "game/play/play_layer.h"
@@ -93,7 +94,9 @@ DesktopGame::DesktopGame(const CommandLineOptions& options) : m_options(options)
         m_pAutoplay = std::make_unique<Autoplay>(FindScheduleFolder());
 }
 
-DesktopGame::~DesktopGame() { Shutdown(); }
+DesktopGame::~DesktopGame() {
+    Shutdown();
+}
 
 bool DesktopGame::Start() {
     if (!m_options.dataDir.empty()) {
@@ -310,6 +313,8 @@ int DesktopGame::Run() {
         }
         StartRequestedLevel();
         m_pControls->Update();
+        if (m_options.fps)
+            UpdateFpsOverlay(dt);
         ++frame;
         bool lastFrame = m_options.frames > 0 && frame >= m_options.frames;
         WriteScreenshot(frame, lastFrame || m_bQuit);
@@ -322,7 +327,42 @@ int DesktopGame::Run() {
     return 0;
 }
 
+void DesktopGame::UpdateFpsOverlay(double dt) {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene)
+        return;
+    if (!m_pFpsLabel) {
+        m_pFpsLabel = Label::createWithBMFont("font_nooutline.fnt", "-- FPS");
+        if (!m_pFpsLabel) {
+            m_options.fps = false;
+            return;
+        }
+        m_pFpsLabel->retain();
+        m_pFpsLabel->setAnchorPoint(Vec2(0.0f, 0.0f));
+        m_pFpsLabel->setScale(0.5f);
+        m_pFpsLabel->setPosition(8.0f, 8.0f);
+    }
+    if (m_pFpsLabel->getParent() != scene) {
+        m_pFpsLabel->removeFromParentAndCleanup(false);
+        scene->addChild(m_pFpsLabel, 1 << 20);
+    }
+    m_dFpsTime += dt;
+    ++m_iFpsFrames;
+    if (m_dFpsTime >= 0.5) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f FPS", m_iFpsFrames / m_dFpsTime);
+        m_pFpsLabel->setString(text);
+        m_dFpsTime = 0.0;
+        m_iFpsFrames = 0;
+    }
+}
+
 void DesktopGame::Shutdown() {
+    if (m_pFpsLabel) {
+        m_pFpsLabel->removeFromParentAndCleanup(true);
+        m_pFpsLabel->release();
+        m_pFpsLabel = nullptr;
+    }
     if (m_bStarted) {
         GameManager* manager = GameManager::Instance();
         if (manager->IsInitialised())

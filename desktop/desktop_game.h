@@ -13,6 +13,7 @@ class GameApplication;
 class RenderBackend;
 class Renderer;
 class SoftwareBackend;
+class Label;
 class PlayLayer;
 class View;
 
@@ -40,6 +41,7 @@ private:
     void WriteScreenshot(int frame, bool last);
     void Shutdown();
     void StartRequestedLevel();
+    void UpdateFpsOverlay(double dt);
     PlayLayer* RunningPlayLayer() const;
 
     CommandLineOptions m_options;
@@ -57,6 +59,9 @@ private:
     float m_fPixelScaleY = 1.0f;
     std::unique_ptr<DesktopControls> m_pControls;
     std::unique_ptr<Autoplay> m_pAutoplay;
+    Label* m_pFpsLabel = nullptr; // --fps: kept on top of whichever scene runs
+    double m_dFpsTime = 0.0;
+    int m_iFpsFrames = 0;
     bool m_bLevelRequested = false; // --world/--level (or the demo's first level) not started yet
 };
 
