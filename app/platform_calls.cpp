@@ -1,11 +1,14 @@
 #include "app/platform_calls.h"
 
 #include "app/game_manager.h"
+#include "menus/tamsik_ad_layer.h"
 #include "platform/ad_manager.h"
 #include "platform/java_host.h"
 #include "platform/native_callback_target.h"
 #include "platform/platform_play_services.h"
 #include "platform/social_gaming_manager.h"
+#include "platform/store_platform.h"
+#include "platform/url_helper.h"
 
 namespace platform_calls {
 
@@ -47,9 +50,40 @@ void SocialGamingSubmitAchievement(const std::string& id, float percent) {
     SocialGamingManager::Instance()->SubmitAchievement(id.c_str(), percent);
 }
 
-// The overlay belongs to the menus; until they provide it there is none.
+void SocialGamingShowLeaderboard(const char* leaderboardId) {
+    SocialGamingManager::Instance()->ShowLeaderboard(leaderboardId);
+}
+
+void SocialGamingShowAchievements() {
+    SocialGamingManager::Instance()->ShowAchievements();
+}
+
+bool OpenDeveloperAppStoreURL() {
+    return URLHelper::Instance()->OpenDeveloperAppStoreURL();
+}
+
+bool OpenHomePageURL() {
+    return URLHelper::Instance()->OpenHomePageURL();
+}
+
+bool OpenTwitterURL() {
+    return URLHelper::Instance()->OpenTwitterURL();
+}
+
+bool OpenFacebookURL() {
+    return URLHelper::Instance()->OpenFacebookURL();
+}
+
+bool OpenAppStore(int titleNumber, bool fullEdition) {
+    return StorePlatform::OpenAppStore(titleNumber, fullEdition);
+}
+
 CommonLayer* CreateCrossPromotionLayer() {
-    return nullptr;
+    TamsikAdLayer* layer = TamsikAdLayer::create();
+    if (layer != nullptr) {
+        layer->retain();
+    }
+    return layer;
 }
 
 } // namespace platform_calls
