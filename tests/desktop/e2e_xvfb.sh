@@ -46,36 +46,37 @@ done
 
 shot() { sleep "${2:-0.5}"; import -window "$window" "$shots/$1.png"; }
 mean() { convert "$shots/$1.png" -colorspace gray -format "%[fx:mean]" info:; }
-pixel() { convert "$shots/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
-key() { xdotool key --window "$window" "$@"; sleep 0.3; }
+key() { xdotool key --window "$window" "$1"; sleep "${2:-0.3}"; }
 
 # The main menu shows after the loading picture.
 shot menu 2
 m=$(mean menu)
 awk -v m="$m" 'BEGIN { exit !(m > 0.02) }' || fail "the menu frame is blank (mean $m)"
 
-# Keyboard only: Play, World 1, Level 1.
-key Return
-key Return
-key Return
+# Keyboard only: Play, World 1, Level 1; each page slides in for up to 0.6 s first.
+key Return 1
+key Return 1
+key Return 1
 shot ready 1
-# Tap to start with the mouse, then jump with the keys.
+# Tap to start with the mouse, the tutorial away with Space, then jump with the keys.
 xdotool mousemove --window "$window" 300 400 click 1
-sleep 0.5
+sleep 1
+key space 1
 key Right
 shot jump 0.2
-# The ground's dirt runs across the play screen below the player: a warm brown, not the sky.
-ground=$(pixel jump 512 545)
-read -r r g b <<<"$(echo "$ground" | tr -c '0-9.\n' ' ')"
-awk -v r="$r" -v b="$b" 'BEGIN { exit !(r > b + 30) }' || fail "no ground colour at (512, 545): $ground"
-if [ "$(convert "$shots/menu.png" "$shots/ready.png" -metric AE -compare -format "%[distortion]" info: 2>/dev/null || echo 0)" = "0" ]; then
-  fail "the play screen looks like the menu"
-fi
-
+# The ground's dirt runs across the play screen below the player (the camera follows the
+# jump, so look for it along a column): a warm brown, far from the sky and the grass.
+brown=$(convert "$shots/jump.png" -crop 1x340+512+400 +repage txt:- |
+  sed -nE 's/.*srgba?\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' |
+  awk '$1 > $3 + 40 && $1 > $2 { n++ } END { print n + 0 }')
+[ "$brown" -ge 10 ] || fail "no ground colour below the player ($brown brown pixels)"
 # Pause, then quit. Without a window manager there is no close button to click; SIGTERM
 # reaches the game as the same quit event that a close button sends.
 key Escape
-shot paused 0.3
+shot paused 1
+if [ "$(convert "$shots/jump.png" "$shots/paused.png" -metric AE -compare -format "%[distortion]" info: 2>/dev/null || echo 0)" = "0" ]; then
+  fail "Escape did not open the pause menu"
+fi
 kill -TERM "$game_pid"
 for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit when its window closed"
