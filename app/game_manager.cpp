@@ -6,11 +6,11 @@
 #include "app/game_scene.h"
 #include "app/in_game_ui_layer.h"
 #include "app/loading_scene.h"
-#include "app/menu_layer.h"
 #include "app/menu_scene.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/scene/sprite_frame_cache.h"
+#include "menus/main_menu_layer.h"
 // The play layer is built once the game world is part of the tree; until then a plain game
 // layer holds its place.
 #if __has_include("game/world/player.h")
@@ -84,8 +84,7 @@ void GameManager::BuildScenes() {
     if (m_pMenuScene == nullptr) {
         m_pMenuScene = MenuScene::create();
         m_pMenuScene->retain();
-        // TODO: the main menu layer replaces this placeholder once the menus are in the build.
-        m_pMenuScene->AddMenuLayer(MenuLayer::create(), kMenuSceneMainMenuId);
+        m_pMenuScene->AddMenuLayer(MainMenuLayer::create(), kMenuSceneMainMenuId);
         m_pMenuScene->SetDefaultLayerId(kMenuSceneMainMenuId);
     }
 

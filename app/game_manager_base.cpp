@@ -10,11 +10,24 @@
 #include "data/localization_manager.h"
 #include "engine/core/director.h"
 #include "engine/platform/user_default.h"
+#include "platform/native_callback_target.h"
+#include "platform/store_platform.h"
 #include "ui/text_message.h"
 
 GameManagerBase::GameManagerBase() = default;
 
+int GameManagerBase::GetAndroidPlatform() {
+    return StorePlatform::GetAndroidPlatform();
+}
+
+bool GameManagerBase::OpenAppStore(int titleNumber, bool fullEdition) {
+    return StorePlatform::OpenAppStore(titleNumber, fullEdition);
+}
+
 GameManagerBase::~GameManagerBase() {
+    // Native callbacks that arrive later must not reach a manager that is gone.
+    if (NativeCallbackTarget::Get() == this)
+        NativeCallbackTarget::Set(nullptr);
     // The messages' labels leave their parents while the scenes still stand.
     GameManagerBase::FreeAllTextMessages();
     GameManagerBase::ReleaseAllTextMessages();

@@ -226,6 +226,11 @@ public:
 
     // --- store platform ---------------------------------------------------------------------
     int GetStorePlatform() const { return m_iStorePlatform; }
+    // The install store, asked of the Java side until it is known (0 on the desktop).
+    int GetAndroidPlatform();
+    // Another title's page in the install store; false when it has none there.
+    bool OpenAppStore(int titleNumber, bool fullEdition);
+    bool IsSocialShareSupported() const { return false; }
     void SetStorePlatform(int platform) { m_iStorePlatform = platform; }
 
     // --- helpers ----------------------------------------------------------------------------

@@ -42,8 +42,8 @@ bool Autoplay::ParseSchedule(const std::string& text, std::vector<Input>& inputs
         size_t colon = piece.find(':');
         Input input;
         const char* first = piece.data();
-        auto [ptr, ec] = std::from_chars(first, first + (colon == std::string::npos ? 0 : colon),
-                                         input.frame);
+        auto [ptr, ec] =
+            std::from_chars(first, first + (colon == std::string::npos ? 0 : colon), input.frame);
         std::string kind = colon == std::string::npos ? "" : piece.substr(colon + 1);
         if (colon == std::string::npos || ec != std::errc() || ptr != first + colon ||
             input.frame < 0 || (kind != "small" && kind != "big")) {

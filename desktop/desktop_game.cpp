@@ -1,12 +1,12 @@
 #include "desktop/desktop_game.h"
 
+#include "app/common_layer.h"
 #include "app/game_application.h"
 #include "app/game_manager.h"
-#include "desktop/menu_focus.h"
-#include "app/common_layer.h"
 #include "app/game_scene.h"
 #include "app/loading_scene.h"
 #include "app/menu_scene.h"
+#include "desktop/menu_focus.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/director.h"
@@ -16,6 +16,7 @@
 #include "engine/render/gpu_backend.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_backend.h"
+#include "engine/scene/label.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/scene.h"
 #include "game/play/play_layer.h"
@@ -28,13 +29,9 @@
 
 namespace {
 
-// Taps that keys stand for: the middle height of each half, clear of the HUD along the top
-// and the banner band along the bottom.
+// Where the demo taps to dismiss a result message.
 constexpr float kSmallJumpTapX = 0.25f;
-constexpr float kBigJumpTapX = 0.75f;
 constexpr float kTapY = 0.5f;
-// Synthesised taps use touch ids above those of fingers and the mouse.
-constexpr int kFirstTapId = 9;
 // The longest frame time handed to the game; the game objects clamp further.
 constexpr double kMaxFrameSeconds = 0.25;
 
@@ -97,7 +94,9 @@ DesktopGame::DesktopGame(const CommandLineOptions& options) : m_options(options)
         m_pAutoplay = std::make_unique<Autoplay>(FindScheduleFolder());
 }
 
-DesktopGame::~DesktopGame() { Shutdown(); }
+DesktopGame::~DesktopGame() {
+    Shutdown();
+}
 
 bool DesktopGame::Start() {
     if (!m_options.dataDir.empty()) {
@@ -148,6 +147,7 @@ bool DesktopGame::Start() {
     Director* director = Director::getInstance();
     director->setView(m_pView);
     director->setRenderer(m_pRenderer.get());
+    m_pControls = std::make_unique<DesktopControls>(m_pView);
     RefitView();
 
     // Muted (and headless, where nobody listens): a backend that only records the calls, so
@@ -191,79 +191,13 @@ void DesktopGame::SetFullscreen(bool on) {
     m_pApplication->OnFullscreenStateChanged(on);
 }
 
-void DesktopGame::Tap(float xShare, float yShare) {
-    Size frame = m_pView->getFrameSize();
-    int id = kFirstTapId + (m_iTapId++ % 2);
-    m_pView->handleTouchesBegin(id, frame.width * xShare, frame.height * yShare);
-    m_pView->handleTouchesEnd(id, frame.width * xShare, frame.height * yShare);
-}
-
 void DesktopGame::Apply(DesktopAction action) {
-    Director* director = Director::getInstance();
-    Scene* scene = director->getRunningScene();
-    Menu* focusMenu = FindFocusMenu(scene);
-    switch (action) {
-    case DesktopAction::None:
+    if (m_pControls->Apply(action))
         return;
-    case DesktopAction::Quit:
+    if (action == DesktopAction::Quit)
         m_bQuit = true;
-        return;
-    case DesktopAction::ToggleFullscreen:
+    else if (action == DesktopAction::ToggleFullscreen)
         SetFullscreen(!m_bFullscreen);
-        return;
-    case DesktopAction::Back:
-        m_pView->handleKeyPressed(EventKeyboard::KeyCode::KEY_ESCAPE);
-        m_pView->handleKeyReleased(EventKeyboard::KeyCode::KEY_ESCAPE);
-        return;
-    case DesktopAction::FocusLeft:
-    case DesktopAction::FocusRight:
-    case DesktopAction::FocusUp:
-    case DesktopAction::FocusDown:
-    case DesktopAction::SmallJump:
-    case DesktopAction::BigJump:
-    case DesktopAction::Confirm:
-        break;
-    }
-    // In play the jump keys are taps; menus (and the pause menu) take the focus keys.
-    const bool inPlay = dynamic_cast<GameScene*>(scene) && !GameManager::Instance()->IsGamePaused();
-    if (focusMenu && !inPlay) {
-        focusMenu->setFocusEnabled(true);
-        switch (action) {
-        case DesktopAction::FocusLeft:
-        case DesktopAction::SmallJump:
-            focusMenu->moveFocus(-1, 0);
-            return;
-        case DesktopAction::FocusRight:
-        case DesktopAction::BigJump:
-            focusMenu->moveFocus(1, 0);
-            return;
-        case DesktopAction::FocusUp:
-            focusMenu->moveFocus(0, 1);
-            return;
-        case DesktopAction::FocusDown:
-            focusMenu->moveFocus(0, -1);
-            return;
-        case DesktopAction::Confirm:
-            if (!focusMenu->activateFocused())
-                focusMenu->moveFocus(0, 0);
-            return;
-        default:
-            return;
-        }
-    }
-    switch (action) {
-    case DesktopAction::SmallJump:
-        Tap(kSmallJumpTapX, kTapY);
-        return;
-    case DesktopAction::BigJump:
-        Tap(kBigJumpTapX, kTapY);
-        return;
-    case DesktopAction::Confirm:
-        Tap(kSmallJumpTapX, kTapY);
-        return;
-    default:
-        return;
-    }
 }
 
 void DesktopGame::PollEvents() {
@@ -375,9 +309,12 @@ int DesktopGame::Run() {
             const int state = play->GetPlayState();
             if ((state == EPlayState_LevelComplete || state == EPlayState_WorldComplete) &&
                 frame % 30 == 0)
-                Tap(kSmallJumpTapX, kTapY);
+                m_pControls->Tap(kSmallJumpTapX, kTapY);
         }
         StartRequestedLevel();
+        m_pControls->Update();
+        if (m_options.fps)
+            UpdateFpsOverlay(dt);
         ++frame;
         bool lastFrame = m_options.frames > 0 && frame >= m_options.frames;
         WriteScreenshot(frame, lastFrame || m_bQuit);
@@ -390,7 +327,42 @@ int DesktopGame::Run() {
     return 0;
 }
 
+void DesktopGame::UpdateFpsOverlay(double dt) {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene)
+        return;
+    if (!m_pFpsLabel) {
+        m_pFpsLabel = Label::createWithBMFont("font_nooutline.fnt", "-- FPS");
+        if (!m_pFpsLabel) {
+            m_options.fps = false;
+            return;
+        }
+        m_pFpsLabel->retain();
+        m_pFpsLabel->setAnchorPoint(Vec2(0.0f, 0.0f));
+        m_pFpsLabel->setScale(0.5f);
+        m_pFpsLabel->setPosition(8.0f, 8.0f);
+    }
+    if (m_pFpsLabel->getParent() != scene) {
+        m_pFpsLabel->removeFromParentAndCleanup(false);
+        scene->addChild(m_pFpsLabel, 1 << 20);
+    }
+    m_dFpsTime += dt;
+    ++m_iFpsFrames;
+    if (m_dFpsTime >= 0.5) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f FPS", m_iFpsFrames / m_dFpsTime);
+        m_pFpsLabel->setString(text);
+        m_dFpsTime = 0.0;
+        m_iFpsFrames = 0;
+    }
+}
+
 void DesktopGame::Shutdown() {
+    if (m_pFpsLabel) {
+        m_pFpsLabel->removeFromParentAndCleanup(true);
+        m_pFpsLabel->release();
+        m_pFpsLabel = nullptr;
+    }
     if (m_bStarted) {
         GameManager* manager = GameManager::Instance();
         if (manager->IsInitialised())

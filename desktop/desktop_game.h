@@ -2,6 +2,7 @@
 
 #include "desktop/autoplay.h"
 #include "desktop/command_line.h"
+#include "desktop/desktop_controls.h"
 #include "desktop/input_mapper.h"
 
 #include <memory>
@@ -12,6 +13,7 @@ class GameApplication;
 class RenderBackend;
 class Renderer;
 class SoftwareBackend;
+class Label;
 class PlayLayer;
 class View;
 
@@ -34,12 +36,12 @@ public:
 private:
     void PollEvents();
     void Apply(DesktopAction action);
-    void Tap(float xShare, float yShare);
     void SetFullscreen(bool on);
     void RefitView();
     void WriteScreenshot(int frame, bool last);
     void Shutdown();
     void StartRequestedLevel();
+    void UpdateFpsOverlay(double dt);
     PlayLayer* RunningPlayLayer() const;
 
     CommandLineOptions m_options;
@@ -55,8 +57,11 @@ private:
     bool m_bStarted = false;
     float m_fPixelScaleX = 1.0f;
     float m_fPixelScaleY = 1.0f;
-    int m_iTapId = 0;
+    std::unique_ptr<DesktopControls> m_pControls;
     std::unique_ptr<Autoplay> m_pAutoplay;
+    Label* m_pFpsLabel = nullptr; // --fps: kept on top of whichever scene runs
+    double m_dFpsTime = 0.0;
+    int m_iFpsFrames = 0;
     bool m_bLevelRequested = false; // --world/--level (or the demo's first level) not started yet
 };
 

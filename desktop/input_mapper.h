@@ -9,10 +9,10 @@ class View;
 // the view also receives.
 enum class DesktopAction {
     None,
-    SmallJump,   // Left, A, Z; gamepad A / X
-    BigJump,     // Right, D, X; gamepad B / Y
-    Confirm,     // Space, Enter; activates the focused menu item or dismisses a message
-    Back,        // Escape, P; gamepad Start / Back: the pause button in play, back in menus
+    SmallJump, // Left, A, Z; gamepad A / X
+    BigJump,   // Right, D, X; gamepad B / Y
+    Confirm,   // Space, Enter; activates the focused menu item or dismisses a message
+    Back,      // Escape, P; gamepad Start / Back: the pause button in play, back in menus
     FocusLeft,
     FocusRight,
     FocusUp,
