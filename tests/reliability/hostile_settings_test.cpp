@@ -304,10 +304,6 @@ std::function<void(const Folder&)> Replace(std::function<std::string(const std::
     return [f](const Folder& folder) { WriteFile(folder.file, f(folder.saved)); };
 }
 
-std::function<void(GameManager*)> Set(int GameManager::*field, int value) {
-    return [field, value](GameManager* m) { m->*field = value; };
-}
-
 TEST_F(HostileSettingsTest, DamagedFilesAreMovedAsideAndKept) {
     const Case cases[] = {
         {"empty file", {}, Replace([](const std::string&) { return ""; }), Outcome::MovedAside},
@@ -439,8 +435,14 @@ TEST_F(HostileSettingsTest, ForgedRecordsWithImpossibleValuesStartOver) {
          [](GameManager* m) { m->m_iLevelBestScore[0][3] = INT_MAX; },
          {},
          Outcome::Reset},
-        {"huge star count", Set(&GameManager::m_iTotalStarsCollected, INT_MAX), {}, Outcome::Reset},
-        {"negative star count", Set(&GameManager::m_iTotalStarsCollected, -5), {}, Outcome::Reset},
+        {"huge star count",
+         [](GameManager* m) { m->m_iTotalStarsCollected = INT_MAX; },
+         {},
+         Outcome::Reset},
+        {"negative star count",
+         [](GameManager* m) { m->m_iTotalStarsCollected = -5; },
+         {},
+         Outcome::Reset},
     };
     for (const Case& c : cases) {
         Run(c);
