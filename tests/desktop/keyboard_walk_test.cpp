@@ -80,9 +80,9 @@ TEST_F(KeyboardWalk, FromTheMenuIntoPlayAndBack) {
 TEST_F(KeyboardWalk, BackLeavesEveryPageForTheOneBefore) {
     ASSERT_GE(m_game.SettlePage(), 0);
     Press(DesktopAction::Confirm);
-    Press(DesktopAction::Confirm);
+    Press(DesktopAction::PadSmall); // a gamepad's A
     ASSERT_EQ(m_game.menu()->GetPage(), MainMenuLayer::EPage_Levels);
-    Press(DesktopAction::Back);
+    Press(DesktopAction::PadBig); // a gamepad's B
     EXPECT_EQ(m_game.menu()->GetPage(), MainMenuLayer::EPage_Worlds);
     Press(DesktopAction::Back);
     EXPECT_EQ(m_game.menu()->GetPage(), MainMenuLayer::EPage_Main);
