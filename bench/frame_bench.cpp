@@ -51,8 +51,10 @@ void RunPlayFrames(benchmark::State& state, const BenchGame::Options& options) {
 void BM_PlayFrameDensestLevelNullBackend(benchmark::State& state) {
     RunPlayFrames(state, BenchGame::Options{});
 }
-BENCHMARK(BM_PlayFrameDensestLevelNullBackend)->UseManualTime()->Iterations(20000)->Unit(
-    benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFrameDensestLevelNullBackend)
+    ->UseManualTime()
+    ->Iterations(20000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PlayFrame1080pSoftwareBackend(benchmark::State& state) {
     BenchGame::Options options;
@@ -61,8 +63,10 @@ void BM_PlayFrame1080pSoftwareBackend(benchmark::State& state) {
     options.software = true;
     RunPlayFrames(state, options);
 }
-BENCHMARK(BM_PlayFrame1080pSoftwareBackend)->UseManualTime()->Iterations(1200)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_PlayFrame1080pSoftwareBackend)
+    ->UseManualTime()
+    ->Iterations(1200)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
