@@ -4,6 +4,7 @@
 #include "bench/bench_game.h"
 #include "bench/level_census.h"
 #include "engine/core/director.h"
+#include "engine/render/gpu_backend.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_backend.h"
@@ -76,24 +77,21 @@ private:
     std::vector<SpriteCopy> m_sprites;
 };
 
-void BM_BatchedRendererVsCopyExPerSprite(benchmark::State& state) {
-    BenchGame::Options options;
-    options.software = true;
-    BenchGame game(options);
+// The densest level a little way in, where its objects are on screen.
+void PlayIntoDensestLevel(BenchGame& game) {
     game.StartToMenu();
     const LevelCensus::Figures densest = LevelCensus::Densest();
     game.Play(densest.world, densest.level);
     game.SetJumpInterval(40);
-    for (int k = 0; k < 120; ++k) // into the level, where its objects are on screen
+    for (int k = 0; k < 120; ++k)
         if (!game.Step())
             game.Restart();
+}
 
-    Scene* scene = Director::getInstance()->getRunningScene();
-    Renderer* batched = game.GetHarness()->getRenderer();
-    SoftwareBackend* software = game.GetHarness()->getSoftwareBackend();
-    SDL_Renderer* sdl = software->getSdlRenderer();
-
-    CaptureBackend capture(software->getOutputSize());
+// Draws the scene alternately through `batched` and as one copy per sprite on `sdl` (the
+// renderer under `batched`'s backend), and reports both and their ratio.
+void Compare(benchmark::State& state, Scene* scene, Renderer* batched, SDL_Renderer* sdl) {
+    CaptureBackend capture(batched->getBackend()->getOutputSize());
     Renderer(&capture).render(scene);
     const std::vector<SpriteCopy>& sprites = capture.Sprites();
     std::map<Texture2D*, SDL_Texture*> textures;
@@ -118,6 +116,10 @@ void BM_BatchedRendererVsCopyExPerSprite(benchmark::State& state) {
         }
         SDL_RenderPresent(sdl);
     };
+    for (int k = 0; k < 10; ++k) { // uploads and first-use costs out of the figure
+        batched->render(scene);
+        drawPerSprite();
+    }
 
     double batchedSeconds = 0.0;
     double perSpriteSeconds = 0.0;
@@ -140,7 +142,54 @@ void BM_BatchedRendererVsCopyExPerSprite(benchmark::State& state) {
     for (auto& [texture, t] : textures)
         SDL_DestroyTexture(t);
 }
+
+// SDL's software renderer into a surface (the Harness's software backend).
+void BM_BatchedRendererVsCopyExPerSprite(benchmark::State& state) {
+    BenchGame::Options options;
+    options.software = true;
+    BenchGame game(options);
+    PlayIntoDensestLevel(game);
+    Compare(state, Director::getInstance()->getRunningScene(), game.GetHarness()->getRenderer(),
+            game.GetHarness()->getSoftwareBackend()->getSdlRenderer());
+}
 BENCHMARK(BM_BatchedRendererVsCopyExPerSprite)
+    ->UseManualTime()
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
+
+// The desktop game's accelerated renderer on a window, without vsync; needs a display (bench.sh
+// starts a virtual one when there is none).
+void BM_BatchedRendererVsCopyExPerSpriteOnAWindow(benchmark::State& state) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no display");
+        return;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1024, 768, 0);
+    if (!window) {
+        state.SkipWithError("no window");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return;
+    }
+    {
+        GpuBackend gpu(window, false);
+        if (!gpu.isValid() || gpu.isSoftwareFallback()) {
+            state.SkipWithError("no accelerated renderer");
+        } else {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(gpu.getSdlRenderer(), &info);
+            BenchGame game;
+            PlayIntoDensestLevel(game);
+            Renderer batched(&gpu);
+            Compare(state, Director::getInstance()->getRunningScene(), &batched,
+                    gpu.getSdlRenderer());
+            state.SetLabel(info.name ? info.name : "");
+        }
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_BatchedRendererVsCopyExPerSpriteOnAWindow)
     ->UseManualTime()
     ->Iterations(500)
     ->Unit(benchmark::kMicrosecond);
