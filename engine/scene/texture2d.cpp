@@ -14,6 +14,7 @@
 namespace {
 
 std::atomic<uint64_t> g_nextTextureId{1};
+float g_defaultContentScale = 1.0f;
 
 // Decodes PNG (or anything SDL2_image reads) into RGBA8888 rows.
 bool decodeWithSdlImage(const uint8_t* data, size_t size, Image& out, std::string& error) {
@@ -53,7 +54,21 @@ bool decodeWithSdlImage(const uint8_t* data, size_t size, Image& out, std::strin
 
 } // namespace
 
-Texture2D::Texture2D() : m_uId(g_nextTextureId++) {}
+Texture2D::Texture2D() : m_fContentScale(g_defaultContentScale), m_uId(g_nextTextureId++) {}
+
+void Texture2D::setContentScale(float scale) {
+    if (scale > 0.0f)
+        m_fContentScale = scale;
+}
+
+void Texture2D::setDefaultContentScale(float scale) {
+    if (scale > 0.0f)
+        g_defaultContentScale = scale;
+}
+
+float Texture2D::getDefaultContentScale() {
+    return g_defaultContentScale;
+}
 
 Texture2D::~Texture2D() {
     RenderBackend::textureDestroyed(m_uId);

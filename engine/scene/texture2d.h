@@ -11,7 +11,8 @@ struct Image;
 
 // An image kept CPU-side as RGBA8888 (rows top to bottom). Backends create their own GPU or
 // surface copy lazily on first draw and drop it when the texture goes away. The pixels never
-// change after creation.
+// change after creation. The content scale is texels per point: art drawn at twice its size
+// has scale 2, so its sprites keep their sizes in points.
 class Texture2D : public Ref {
 public:
     // Takes the pixels of `image`; null when the image is empty or its buffer is too short.
@@ -24,9 +25,20 @@ public:
 
     int getPixelsWide() const { return m_iWidth; }
     int getPixelsHigh() const { return m_iHeight; }
+    // In points (texels / content scale).
     Size getContentSize() const {
+        return Size(static_cast<float>(m_iWidth) / m_fContentScale,
+                    static_cast<float>(m_iHeight) / m_fContentScale);
+    }
+    Size getContentSizeInPixels() const {
         return Size(static_cast<float>(m_iWidth), static_cast<float>(m_iHeight));
     }
+    float getContentScale() const { return m_fContentScale; }
+    // Values <= 0 are ignored.
+    void setContentScale(float scale);
+    // The content scale given to textures created from now on (1 at start).
+    static void setDefaultContentScale(float scale);
+    static float getDefaultContentScale();
     const std::vector<uint8_t>& getPixels() const { return m_pixels; }
     // Colour of one texel, (0, 0) the top-left; transparent black outside the image.
     Color4B getPixel(int x, int y) const;
@@ -43,6 +55,7 @@ protected:
 
     int m_iWidth = 0;
     int m_iHeight = 0;
+    float m_fContentScale = 1.0f;
     std::vector<uint8_t> m_pixels;
     std::string m_path;
     uint64_t m_uId = 0;

@@ -1,4 +1,6 @@
 #include "engine/platform/file_utils.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/sprite_batch_node.h"
 #include "engine/scene/sprite_frame.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/scene/sprite_sheet_reader.h"
@@ -201,6 +203,16 @@ TEST_F(SpriteFrameCacheTest, LoadsFramesWithTheSheetsTextureAndFindsAliases) {
     EXPECT_EQ(cache->getSpriteFrameByName("star.psd"), nullptr);
     EXPECT_EQ(cache->getSpriteFrameByName("twinkle"), nullptr);
     EXPECT_NE(cache->getSpriteFrameByName("trimmed.psd"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, TheSheetsTextureNamedByTheGameIsTheSameTexture) {
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game.plist"));
+    SpriteBatchNode* batch = SpriteBatchNode::create("sheet.png");
+    ASSERT_NE(batch, nullptr);
+    batch->addChild(Sprite::createWithSpriteFrameName("trimmed.psd"));
+    EXPECT_EQ(batch->getChildrenCount(), 1u);
+    EXPECT_EQ(TextureCache::getInstance()->getTextureCount(), 1u);
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("sheet.png"), batch->getTexture());
 }
 
 TEST_F(SpriteFrameCacheTest, ABadSheetAddsNothingAndSaysWhy) {

@@ -289,6 +289,9 @@ TEST_F(PlayLayerTest, ReleasingAnObjectTwiceOrOneNotInPlayChangesNothing) {
     Obstacle* b = m_pLayer->GetObstacleFromFreeList();
     EXPECT_EQ(a, first);
     EXPECT_NE(b, first);
+    // Taken from the free list, they are ours now.
+    a->release();
+    b->release();
 }
 
 TEST_F(PlayLayerTest, AWorldOrLevelOutsideTheCatalogueBuildsNothing) {
