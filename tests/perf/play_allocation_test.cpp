@@ -97,7 +97,8 @@ public:
 };
 
 // The whole game on the Harness (1024 x 768, null backend, so every frame walks the scene for
-// rendering), started as the front end starts it, sounds on. Levels are played with taps, as
+// rendering), with the generated art when the build has it, started as the front end starts
+// it, sounds on. Levels are played with taps, as
 // a player plays them: a tap starts play from a message, a tap in the left half jumps.
 class PlayAllocationTest : public ::testing::Test {
 protected:
@@ -113,7 +114,11 @@ protected:
             std::fclose(std::fopen((m_dir + "/res/" + sound + ".wav").c_str(), "w"));
         Harness::Options options;
         options.writablePath = m_dir + "/";
+#ifdef ZORBLET_ASSETS_DIR
+        options.searchPaths = {ZORBLET_ASSETS_DIR, m_dir + "/res/"};
+#else
         options.searchPaths = {m_dir + "/res/"};
+#endif
         m_harness = std::make_unique<Harness>(options);
         auto audio = std::make_unique<SilentAudio>();
         m_pAudio = audio.get();
@@ -135,7 +140,9 @@ protected:
         std::filesystem::remove_all(m_dir, ignored);
     }
 
-    PlayLayer* Layer() const { return GameManager::Instance()->GetPlayLayer(); }
+    PlayLayer* Layer() const {
+        return GameManager::Instance()->GetPlayLayer();
+    }
 
     void OpenLevel(int world, int level) {
         GameManager::Instance()->m_iLevelState[world][level - 1] = ELevelState_Open;
@@ -217,8 +224,9 @@ TEST_F(PlayAllocationTest,
         << "a collision, two jumps, five stars and the completion sounded";
 }
 
-// The levels with the most objects on screen at once, and every kind of object: bounce pads,
-// force fields and speed zones reached by jumping at fixed intervals.
+// The level with the most objects on screen at once (world 3 level 21) and the last levels of
+// the other worlds, with bounce pads, force fields and speed zones reached by jumping at fixed
+// intervals.
 TEST_F(PlayAllocationTest, AttemptsAtBusyLevelsAllocateNothingAfterTheFirst) {
     struct Case {
         int world, level;
