@@ -238,9 +238,7 @@ TEST_F(PlayLayerTest, TwoStarsInOneFrameBothCountAndTwoObstaclesCollideOnce) {
     EXPECT_TRUE(m_pLayer->GetPlayer()->IsCollided() || m_pLayer->GetPlayer()->IsLevelFailed());
 }
 
-// The player still builds a frame name string on every state change, so a whole level is not
-// yet free of allocations; enable once it is.
-TEST_F(PlayLayerTest, DISABLED_RestartsAndAWholeLevelAllocateNothingAfterTheFirstAttempt) {
+TEST_F(PlayLayerTest, RestartsAndAWholeLevelAllocateNothingAfterTheFirstAttempt) {
     // Sound file names are built per call; keep them out of the count.
     GameManager::Instance()->SetSoundsOn(false);
     Play(0, 1);
