@@ -2,6 +2,7 @@
 #include "app/game_manager.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/core/director.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
@@ -60,30 +61,6 @@ void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
 
 namespace {
 
-// Plays nothing and keeps nothing, so the sounds of play go through the game's whole path
-// without the recorder's own bookkeeping in the count.
-class SilentAudio : public AudioBackend {
-public:
-    void playMusic(const std::string&, bool) override {}
-    void stopMusic(bool) override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-    bool isMusicPlaying() const override { return false; }
-    void setMusicVolume(float) override {}
-    void playEffect(int, const std::string&, bool, float, float, float) override { ++m_iEffects; }
-    void pauseEffect(int) override {}
-    void resumeEffect(int) override {}
-    void stopEffect(int) override {}
-    void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
-    void stopAllEffects() override {}
-    void preloadEffect(const std::string&) override {}
-    void unloadEffect(const std::string&) override {}
-    void setEffectsVolume(float) override {}
-
-    int m_iEffects = 0;
-};
-
 // Allocates once in the next frame it is armed for.
 class AllocatingNode : public Node {
 public:
@@ -120,7 +97,7 @@ protected:
         options.searchPaths = {m_dir + "/res/"};
 #endif
         m_harness = std::make_unique<Harness>(options);
-        auto audio = std::make_unique<SilentAudio>();
+        auto audio = std::make_unique<SilentAudioBackend>();
         m_pAudio = audio.get();
         AudioEngine::getInstance()->setBackend(std::move(audio));
         m_app = std::make_unique<GameApplication>();
@@ -183,7 +160,7 @@ protected:
 
     std::unique_ptr<Harness> m_harness;
     std::unique_ptr<GameApplication> m_app;
-    SilentAudio* m_pAudio = nullptr;
+    SilentAudioBackend* m_pAudio = nullptr;
     std::string m_dir;
 };
 
@@ -214,13 +191,13 @@ TEST_F(PlayAllocationTest,
     RestartAfterFailure();
 
     const long before = g_allocations.load();
-    const int effects = m_pAudio->m_iEffects;
+    const int effects = m_pAudio->getEffectCount();
     ASSERT_EQ(Attempt({}), EPlayState_Failed);
     RestartAfterFailure();
     ASSERT_EQ(Attempt(kLevel1Jumps), EPlayState_LevelComplete);
     m_harness->step(60); // the message comes in and rests
     EXPECT_EQ(g_allocations.load() - before, 0);
-    EXPECT_GE(m_pAudio->m_iEffects - effects, 9)
+    EXPECT_GE(m_pAudio->getEffectCount() - effects, 9)
         << "a collision, two jumps, five stars and the completion sounded";
 }
 
