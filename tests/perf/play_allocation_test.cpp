@@ -3,6 +3,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/silent_audio_backend.h"
+#include "engine/platform/jni_helper.h"
 #include "engine/core/director.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/node.h"
@@ -97,6 +98,9 @@ protected:
         options.searchPaths = {m_dir + "/res/"};
 #endif
         m_harness = std::make_unique<Harness>(options);
+        // The harness's own record of calls into Java is not the game's to pay for; the game's
+        // side of each call (the lookup that finds no VM) is still counted.
+        JniHelper::setLookupHook({});
         auto audio = std::make_unique<SilentAudioBackend>();
         m_pAudio = audio.get();
         AudioEngine::getInstance()->setBackend(std::move(audio));
