@@ -123,6 +123,9 @@ TEST(SpriteSheet, RejectsMalformedSheetsNamingTheFault) {
                okMeta),
          "rotated"},
         {"unknown format", plist("", "<key>format</key><integer>7</integer>"), "format 7"},
+        {"format beyond int",
+         plist("", "<key>format</key><integer>66666666666666666666666666666666666663</integer>"),
+         "unsupported format 6666"},
         {"format not a number", plist("", "<key>format</key><string>two</string>"), "format"},
         {"alias not a name",
          plist("<key>s</key><dict><key>aliases</key><array><integer>1</integer></array>"
