@@ -3,62 +3,23 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/silent_audio_backend.h"
-#include "engine/platform/jni_helper.h"
 #include "engine/core/director.h"
 #include "engine/core/scheduler.h"
+#include "engine/platform/jni_helper.h"
 #include "engine/scene/node.h"
 #include "engine/testing/harness.h"
 #include "game/play/play_layer.h"
+#include "tests/support/allocation_counter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
-
-// The replaced operator new and delete below pair malloc with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// Every operator new of the program is counted, so a test can show that a stretch of play
-// (input, scheduler, every object, the play layer, the render walk, sounds) allocates nothing.
-namespace {
-std::atomic<long> g_allocations{0};
-
-void* CountedAllocation(std::size_t size, std::size_t alignment) {
-    ++g_allocations;
-    void* p = alignment > alignof(std::max_align_t)
-                  ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                  : std::malloc(size ? size : 1);
-    if (!p)
-        throw std::bad_alloc();
-    return p;
-}
-} // namespace
-
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    return CountedAllocation(size, 0);
-}
-__attribute__((noinline)) void* operator new(std::size_t size, std::align_val_t alignment) {
-    return CountedAllocation(size, static_cast<std::size_t>(alignment));
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -178,12 +139,12 @@ TEST_F(PlayAllocationTest, OneAllocationAddedToAPlayFrameIsCounted) {
     AllocatingNode node;
     Director::getInstance()->getScheduler()->scheduleUpdate(&node, 0, false);
     m_harness->step(2);
-    const long before = g_allocations.load();
+    const long before = AllocationCount();
     m_harness->step(3);
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
     node.m_bArmed = true;
     m_harness->step(1);
-    EXPECT_EQ(g_allocations.load() - before, 1);
+    EXPECT_EQ(AllocationCount() - before, 1);
     Director::getInstance()->getScheduler()->unscheduleUpdate(&node);
 }
 
@@ -194,13 +155,13 @@ TEST_F(PlayAllocationTest,
     ASSERT_EQ(Attempt({}), EPlayState_Failed); // the first attempt fills the pools
     RestartAfterFailure();
 
-    const long before = g_allocations.load();
+    const long before = AllocationCount();
     const int effects = m_pAudio->getEffectCount();
     ASSERT_EQ(Attempt({}), EPlayState_Failed);
     RestartAfterFailure();
     ASSERT_EQ(Attempt(kLevel1Jumps), EPlayState_LevelComplete);
     m_harness->step(60); // the message comes in and rests
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
     EXPECT_GE(m_pAudio->getEffectCount() - effects, 9)
         << "a collision, two jumps, five stars and the completion sounded";
 }
@@ -226,13 +187,13 @@ TEST_F(PlayAllocationTest, AttemptsAtBusyLevelsAllocateNothingAfterTheFirst) {
         Attempt({});
         RestartAfterFailure();
 
-        const long before = g_allocations.load();
+        const long before = AllocationCount();
         for (const auto& [small, big] : schedules) {
             if (Attempt(small, big) != EPlayState_Failed)
                 break;
             RestartAfterFailure();
         }
-        EXPECT_EQ(g_allocations.load() - before, 0);
+        EXPECT_EQ(AllocationCount() - before, 0);
     }
 }
 
