@@ -10,15 +10,8 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/scene/sprite_frame_cache.h"
-#include "menus/main_menu_layer.h"
-// The play layer is built once the game world is part of the tree; until then a plain game
-// layer holds its place.
-#if __has_include("game/world/player.h")
 #include "game/play/play_layer.h"
-#define ZORBLET_HAS_PLAY_LAYER 1
-#else
-#define ZORBLET_HAS_PLAY_LAYER 0
-#endif
+#include "menus/main_menu_layer.h"
 
 namespace {
 
@@ -92,11 +85,7 @@ void GameManager::BuildScenes() {
         m_pGameScene = GameScene::create();
         m_pGameScene->retain();
         m_pGameScene->AddGameLayer(InGameUILayer::create(), 1, kInGameUILayerTag);
-#if ZORBLET_HAS_PLAY_LAYER
         m_pGameScene->AddGameLayer(PlayLayer::create(), 0, kPlayLayerTag);
-#else
-        m_pGameScene->AddGameLayer(GameLayer::create(), 0, kPlayLayerTag);
-#endif
         m_pGameScene->SetDefaultLayerId(kPlayLayerTag);
     }
 }
@@ -108,25 +97,18 @@ void GameManager::PreloadSoundEffects() {
 }
 
 PlayLayer* GameManager::GetPlayLayer() const {
-#if ZORBLET_HAS_PLAY_LAYER
     if (m_pGameScene != nullptr) {
         return dynamic_cast<PlayLayer*>(m_pGameScene->GetGameLayer(kPlayLayerTag));
     }
-#endif
     return nullptr;
 }
 
 void GameManager::PlayLevel(int world, int level) {
-#if ZORBLET_HAS_PLAY_LAYER
     PlayLayer* play = GetPlayLayer();
     if (play == nullptr) {
         return;
     }
     play->SetWorldAndLevel(world, level);
-#else
-    (void)world;
-    (void)level;
-#endif
     RunSceneWithId(ESceneId_Game, kDefaultMenuId);
 }
 
@@ -138,12 +120,8 @@ void GameManager::PlayMenuMusic() {
 void GameManager::PlayGameMusic() {
     static const char* const kWorldMusic[kWorldCount] = {"music_w1", "music_w2", "music_w3"};
     // After the last world the play layer's world is -1: nothing new plays.
-#if ZORBLET_HAS_PLAY_LAYER
     const PlayLayer* play = GetPlayLayer();
     const int world = play != nullptr ? play->GetWorld() : -1;
-#else
-    const int world = -1;
-#endif
     if (IsValidWorldIndex(world)) {
         PlayMusic(kWorldMusic[world], true);
     }
@@ -174,22 +152,14 @@ void GameManager::OnCloseTamsikAd() {
 }
 
 bool GameManager::IsGamePaused() {
-#if ZORBLET_HAS_PLAY_LAYER
     const PlayLayer* play = GetPlayLayer();
     return play != nullptr && play->IsGamePaused();
-#else
-    return false;
-#endif
 }
 
 void GameManager::MoveToTrash(GameObject* object) {
-#if ZORBLET_HAS_PLAY_LAYER
     if (PlayLayer* play = GetPlayLayer()) {
         play->MoveToTrash(object);
     }
-#else
-    (void)object;
-#endif
 }
 
 void GameManager::AddCollisionBox(CollisionBox* box) {

@@ -64,10 +64,12 @@ bool DesktopControls::Apply(DesktopAction action) {
 
     if (InPlay()) {
         switch (action) {
+        case DesktopAction::PadSmall:
         case DesktopAction::SmallJump:
         case DesktopAction::Confirm:
             Tap(kSmallJumpTapX, kTapY);
             return true;
+        case DesktopAction::PadBig:
         case DesktopAction::BigJump:
             Tap(kBigJumpTapX, kTapY);
             return true;
@@ -80,6 +82,11 @@ bool DesktopControls::Apply(DesktopAction action) {
         }
     }
 
+    // On menus a gamepad's face buttons activate and go back.
+    if (action == DesktopAction::PadSmall)
+        action = DesktopAction::Confirm;
+    else if (action == DesktopAction::PadBig)
+        action = DesktopAction::Back;
     if (action == DesktopAction::Back) {
         // Menu layers and the pause menu answer the back key themselves.
         m_pView->handleKeyPressed(EventKeyboard::KeyCode::KEY_ESCAPE);

@@ -8,7 +8,7 @@
 #include "app/menu_scene.h"
 #include "desktop/menu_focus.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/audio/recording_audio_backend.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/core/director.h"
 #include "engine/core/view.h"
 #include "engine/platform/file_utils.h"
@@ -150,10 +150,10 @@ bool DesktopGame::Start() {
     m_pControls = std::make_unique<DesktopControls>(m_pView);
     RefitView();
 
-    // Muted (and headless, where nobody listens): a backend that only records the calls, so
-    // the game's audio logic still runs.
+    // Muted (and headless, where nobody listens): a backend that plays nothing, so the game's
+    // audio logic still runs.
     if (m_options.mute || m_options.headless)
-        AudioEngine::getInstance()->setBackend(std::make_unique<RecordingAudioBackend>());
+        AudioEngine::getInstance()->setBackend(std::make_unique<SilentAudioBackend>());
 
     m_pApplication = std::make_unique<GameApplication>();
     if (!m_pApplication->applicationDidFinishLaunching())

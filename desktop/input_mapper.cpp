@@ -114,12 +114,11 @@ DesktopAction InputMapper::ActionForKey(int32_t keycode, uint16_t modifiers) {
 DesktopAction InputMapper::ActionForControllerButton(int button) {
     switch (button) {
     case SDL_CONTROLLER_BUTTON_A:
-        return DesktopAction::SmallJump;
     case SDL_CONTROLLER_BUTTON_X:
-        return DesktopAction::SmallJump;
+        return DesktopAction::PadSmall;
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_Y:
-        return DesktopAction::BigJump;
+        return DesktopAction::PadBig;
     case SDL_CONTROLLER_BUTTON_START:
     case SDL_CONTROLLER_BUTTON_BACK:
         return DesktopAction::Back;

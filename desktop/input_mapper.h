@@ -9,8 +9,10 @@ class View;
 // the view also receives.
 enum class DesktopAction {
     None,
-    SmallJump, // Left, A, Z; gamepad A / X
-    BigJump,   // Right, D, X; gamepad B / Y
+    SmallJump, // Left, A, Z
+    BigJump,   // Right, D, X
+    PadSmall,  // gamepad A / X: the small jump in play, "activate" in menus
+    PadBig,    // gamepad B / Y: the big jump in play, "back" in menus
     Confirm,   // Space, Enter; activates the focused menu item or dismisses a message
     Back,      // Escape, P; gamepad Start / Back: the pause button in play, back in menus
     FocusLeft,

@@ -86,19 +86,19 @@ bool Invoke(const std::string& classPath, const char* methodName, const char* si
 
 } // namespace
 
-std::string AdHelperClassPath() {
+const std::string& AdHelperClassPath() {
     return AppConfig::Instance()->getAdHelperClassName();
 }
 
-std::string VideoAdHelperClassPath() {
+const std::string& VideoAdHelperClassPath() {
     return AppConfig::Instance()->getVideoAdHelperClassName();
 }
 
-std::string NativeExtensionsClassPath() {
+const std::string& NativeExtensionsClassPath() {
     return AppConfig::Instance()->getNativeExtensionsClassName();
 }
 
-std::string EveryplayHelperClassPath() {
+const std::string& EveryplayHelperClassPath() {
     return AppConfig::Instance()->getEveryplayHelperClassName();
 }
 

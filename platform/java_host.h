@@ -8,10 +8,10 @@
 // throws, a call takes its "method missing" path: it answers false and leaves any result alone.
 
 // Slash-separated class paths of the four helper classes, read from AppConfig on every call.
-std::string AdHelperClassPath();
-std::string VideoAdHelperClassPath();
-std::string NativeExtensionsClassPath();
-std::string EveryplayHelperClassPath();
+const std::string& AdHelperClassPath();
+const std::string& VideoAdHelperClassPath();
+const std::string& NativeExtensionsClassPath();
+const std::string& EveryplayHelperClassPath();
 
 // One argument of a Java call: an int, a boolean, a float or a string (null passes a null
 // Java string).

@@ -143,7 +143,7 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
     updateGeometry();
 }
 
-void Sprite::setSpriteFrame(const std::string& name) {
+void Sprite::setSpriteFrame(std::string_view name) {
     setSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 
 #include <string>
+#include <string_view>
 
 class SpriteFrame;
 class Texture2D;
@@ -42,7 +43,7 @@ public:
     // Texture, rect, rotation, offset and content size of the frame. Null or an unknown name
     // leaves the sprite empty.
     void setSpriteFrame(SpriteFrame* frame);
-    void setSpriteFrame(const std::string& name);
+    void setSpriteFrame(std::string_view name);
     // The frame shown (one made from texture and rect when the sprite was not built from a
     // frame); null for an empty sprite.
     SpriteFrame* getSpriteFrame();

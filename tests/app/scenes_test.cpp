@@ -16,10 +16,7 @@
 #include "engine/platform/user_default.h"
 #include "engine/scene/sprite.h"
 #include "engine/testing/harness.h"
-#if __has_include("game/world/player.h")
 #include "game/play/play_layer.h"
-#define HAS_PLAY_LAYER 1
-#endif
 
 #include <gtest/gtest.h>
 
@@ -383,7 +380,6 @@ TEST_F(AppTest, MusicAndSoundOptions) {
     EXPECT_FALSE(manager->IsSoundsOn());
 }
 
-#ifdef HAS_PLAY_LAYER
 TEST_F(AppTest, PlayLevelSelectsTheLevelAndItsWorldsMusic) {
     GameManager* manager = StartToMenu();
     manager->PlayLevel(1, 5);
@@ -396,13 +392,10 @@ TEST_F(AppTest, PlayLevelSelectsTheLevelAndItsWorldsMusic) {
     EXPECT_FLOAT_EQ(AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.4f);
 }
 
-#endif
 
 TEST_F(AppTest, GameMusicWithoutAWorldOnlySetsTheVolume) {
     GameManager* manager = StartToMenu();
-#ifdef HAS_PLAY_LAYER
     manager->GetPlayLayer()->SetWorldAndLevel(-1, 0);
-#endif
     manager->StopMusic();
     m_pAudio->clearCalls();
     manager->PlayGameMusic();

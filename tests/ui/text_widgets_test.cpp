@@ -3,36 +3,16 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/testing/harness.h"
+#include "tests/support/allocation_counter.h"
 #include "ui/my_menu_item.h"
 #include "ui/text_button.h"
 #include "ui/text_message.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
-
-// The replaced operator new and delete below pair malloc with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -101,9 +81,9 @@ TEST_F(TextWidgets, TheLastFreedMessageIsReusedWithoutAllocating) {
     TextMessage* second = Bonus();
     m_gm->FreeTextMessage(first);
     m_gm->FreeTextMessage(second);
-    const long before = g_allocations.load();
+    const long before = AllocationCount();
     TextMessage* again = Bonus();
-    const long allocated = g_allocations.load() - before;
+    const long allocated = AllocationCount() - before;
     EXPECT_EQ(again, second) << "last freed, first reused";
     EXPECT_EQ(allocated, 0);
     EXPECT_EQ(again->GetAge(), 0.0f);

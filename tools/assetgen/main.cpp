@@ -1,6 +1,7 @@
 // zorblet-assetgen: draws, packs and writes every resource of the game's resource table.
 //
 //   zorblet-assetgen --out DIR [--lame PATH] [--threads N]
+//   zorblet-assetgen --icon FILE       the desktop icon (256 x 256 PNG) alone
 //
 // The output depends only on the program itself: the same build writes the same bytes.
 
@@ -17,6 +18,7 @@
 #include "tools/assetgen/ui_art.h"
 #include "tools/assetgen/wav_writer.h"
 
+#include <cairo.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -171,9 +173,25 @@ bool RunJobs(std::vector<std::function<bool()>>& jobs, int threads) {
 int Usage(const char* problem) {
     std::fprintf(stderr,
                  "zorblet-assetgen: %s\nusage: zorblet-assetgen --out DIR [--lame PATH] "
-                 "[--threads 1..4]\n",
+                 "[--threads 1..4]\n       zorblet-assetgen --icon FILE\n",
                  problem);
     return 2;
+}
+
+// The character's happy face on a rounded sky tile: the desktop icon.
+bool WriteIcon(const std::string& path) {
+    constexpr double kPoints = 128.0;
+    Canvas c(kPoints, kPoints, kScale);
+    c.RoundedRect(6, 6, kPoints - 12, kPoints - 12, 26);
+    c.FillShaded(Canvas::Hex(0x4FA8F0), 6, kPoints - 6, 4.0);
+    cairo_t* cr = c.Cr();
+    cairo_save(cr);
+    // The body frame is drawn on 64 points; it fills most of the tile.
+    cairo_translate(cr, 14, 12);
+    cairo_scale(cr, 100.0 / 64.0, 100.0 / 64.0);
+    GameArt::DrawBody(c, 1);
+    cairo_restore(cr);
+    return WritePng(c.TakeImage(), path);
 }
 
 } // namespace
@@ -181,9 +199,12 @@ int Usage(const char* problem) {
 int main(int argc, char** argv) {
     Context ctx;
     int threads = 4;
+    std::string icon;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--out" && i + 1 < argc)
+        if (arg == "--icon" && i + 1 < argc)
+            icon = argv[++i];
+        else if (arg == "--out" && i + 1 < argc)
             ctx.m_outDir = argv[++i];
         else if (arg == "--lame" && i + 1 < argc)
             ctx.m_lame = argv[++i];
@@ -194,6 +215,8 @@ int main(int argc, char** argv) {
         } else
             return Usage(("unknown argument " + arg).c_str());
     }
+    if (!icon.empty() && ctx.m_outDir.empty())
+        return WriteIcon(icon) ? 0 : 1;
     if (ctx.m_outDir.empty())
         return Usage("--out is required");
     std::error_code ec;
