@@ -40,12 +40,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     // image named by the game are one texture, and one batch.
     if (auto it = m_textures.find(fullPath); it != m_textures.end())
         return it->second;
-    std::vector<uint8_t> data;
-    if (!files->getDataFromFile(fullPath, data)) {
-        engineLog("texture \"%s\": cannot be read", fullPath.c_str());
-        return nullptr;
-    }
-    Texture2D* texture = Texture2D::createWithData(data.data(), data.size(), fullPath);
+    Texture2D* texture = Texture2D::createWithFile(fullPath);
     if (texture == nullptr)
         return nullptr;
     texture->setPath(path);

@@ -6,7 +6,7 @@
 class Texture2D;
 
 // Textures by file name. Files are found through FileUtils' search paths; PNG files go
-// through SDL2_image, ".pvr" files through the PVR reader.
+// through SDL2_image, ".pvr" files through the PVR reader (header now, pixels on first use).
 class TextureCache {
 public:
     static TextureCache* getInstance();

@@ -192,6 +192,7 @@ TEST_F(SpriteTest, ContentScaleTurnsTexelsIntoPoints) {
     tiny->setContentScale(2);
     Sprite* fill = Sprite::createWithTexture(tiny);
     fill->setTextureRect(Rect(0, 0, 4, 4));
+    fill->setPosition(Vec2(50, 50)); // on screen: quads outside the output are not drawn
     quads = drawn(fill);
     ASSERT_EQ(quads.size(), 4u);
     EXPECT_FLOAT_EQ(quads[1].uv[1].x, 0.75f);
