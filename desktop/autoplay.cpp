@@ -60,6 +60,11 @@ bool Autoplay::ParseSchedule(const std::string& text, std::vector<Input>& inputs
 
 bool Autoplay::LoadSchedule(int world, int level) {
     m_inputs.clear();
+    if (m_folder.empty()) {
+        std::fprintf(stderr, "zorblet: autoplay: no schedules folder was found (ZORBLET_SCHEDULES "
+                             "names one); the level runs without input\n");
+        return false;
+    }
     const std::string path = m_folder + "/" + ScheduleFileName(world, level);
     std::string text = FileUtils::getInstance()->getStringFromFile(path);
     if (text.empty()) {
