@@ -39,7 +39,7 @@ test-sanitize: $(STAMP)
 	    ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE no-sanitize
 
 bench: $(STAMP)
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORBLET_BUILD_BENCH=ON \
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORBLET_BUILD_BENCH=ON -DZORBLET_BUILD_TESTS=OFF \
 	    -DZORBLET_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@if [ -x scripts/bench.sh ]; then bash scripts/bench.sh $(BENCH_BUILD); else echo "no benchmarks yet"; fi

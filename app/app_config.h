@@ -33,25 +33,25 @@ public:
     virtual void setLoadOnlyLandscapeAdBanners(bool value) {
         m_bLoadOnlyLandscapeAdBanners = value;
     }
-    virtual std::string getBannerAdProviders() const { return m_sBannerAdProviders; }
+    virtual const std::string& getBannerAdProviders() const { return m_sBannerAdProviders; }
     virtual void setBannerAdProviders(std::string value) {
         m_sBannerAdProviders = std::move(value);
     }
-    virtual std::string getInterstitialAdProviders() const { return m_sInterstitialAdProviders; }
+    virtual const std::string& getInterstitialAdProviders() const { return m_sInterstitialAdProviders; }
     virtual void setInterstitialAdProviders(std::string value) {
         m_sInterstitialAdProviders = std::move(value);
     }
-    virtual std::string getVideoAdProviders() const { return m_sVideoAdProviders; }
+    virtual const std::string& getVideoAdProviders() const { return m_sVideoAdProviders; }
     virtual void setVideoAdProviders(std::string value) { m_sVideoAdProviders = std::move(value); }
-    virtual std::string getAdMobPublisherID() const { return m_sAdMobPublisherID; }
+    virtual const std::string& getAdMobPublisherID() const { return m_sAdMobPublisherID; }
     virtual void setAdMobPublisherID(std::string value) { m_sAdMobPublisherID = std::move(value); }
-    virtual std::string getRevMobMediaID() const { return m_sRevMobMediaID; }
+    virtual const std::string& getRevMobMediaID() const { return m_sRevMobMediaID; }
     virtual void setRevMobMediaID(std::string value) { m_sRevMobMediaID = std::move(value); }
-    virtual std::string getAmazonAdsID() const { return m_sAmazonAdsID; }
+    virtual const std::string& getAmazonAdsID() const { return m_sAmazonAdsID; }
     virtual void setAmazonAdsID(std::string value) { m_sAmazonAdsID = std::move(value); }
-    virtual std::string getSamsungAdsID() const { return m_sSamsungAdsID; }
+    virtual const std::string& getSamsungAdsID() const { return m_sSamsungAdsID; }
     virtual void setSamsungAdsID(std::string value) { m_sSamsungAdsID = std::move(value); }
-    virtual std::string getAdColonyZoneID() const { return m_sAdColonyZoneID; }
+    virtual const std::string& getAdColonyZoneID() const { return m_sAdColonyZoneID; }
     virtual void setAdColonyZoneID(std::string value) { m_sAdColonyZoneID = std::move(value); }
     virtual int getAdMobFirstAdDelay() const { return m_iAdMobFirstAdDelay; }
     virtual void setAdMobFirstAdDelay(int value) { m_iAdMobFirstAdDelay = value; }
@@ -87,13 +87,13 @@ public:
     }
 
     // Slash-separated class paths of the Java side.
-    virtual std::string getNativeExtensionsClassName() const {
+    virtual const std::string& getNativeExtensionsClassName() const {
         return m_sNativeExtensionsClassName;
     }
-    virtual std::string getEveryplayHelperClassName() const { return m_sEveryplayHelperClassName; }
-    virtual std::string getVideoAdHelperClassName() const { return m_sVideoAdHelperClassName; }
-    virtual std::string getAdHelperClassName() const { return m_sAdHelperClassName; }
-    virtual std::string getAppClassName() const { return m_sAppClassName; }
+    virtual const std::string& getEveryplayHelperClassName() const { return m_sEveryplayHelperClassName; }
+    virtual const std::string& getVideoAdHelperClassName() const { return m_sVideoAdHelperClassName; }
+    virtual const std::string& getAdHelperClassName() const { return m_sAdHelperClassName; }
+    virtual const std::string& getAppClassName() const { return m_sAppClassName; }
     virtual void setNativeExtensionsClassName(std::string value) {
         m_sNativeExtensionsClassName = std::move(value);
     }

@@ -3,6 +3,7 @@
 #include "app/app_config.h"
 #include "app/game_manager.h"
 #include "app/platform_calls.h"
+#include "data/localization_manager.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/event_listener_keyboard.h"
@@ -12,6 +13,7 @@
 #include "engine/core/touch.h"
 #include "engine/core/view.h"
 #include "engine/scene/sprite.h"
+#include "engine/scene/sprite_frame_cache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -244,4 +246,55 @@ const char* CommonLayer::GetFontNameForLanguageNoOutline(int language) const {
 
 const char* CommonLayer::GetFontNameForCurrentLanguageNoOutline() const {
     return GameManager::Instance()->GetFontNameForCurrentLanguageNoOutline();
+}
+
+const char* CommonLayer::GetLocalizedString(const char* key, const char* fallback) const {
+    return LocalizationManager::Instance()->LocalizedString(key, fallback);
+}
+
+const char* CommonLayer::GetLocalizedString(const char* key, const char* fallback,
+                                            int language) const {
+    return LocalizationManager::Instance()->LocalizedString(key, language, fallback);
+}
+
+std::string CommonLayer::GetLocalizedSpriteName(const char* name, const char* suffix,
+                                                bool checkExists) const {
+    const std::string base = name ? name : "";
+    const std::string tail = suffix ? suffix : "";
+    const char* tag = "";
+    switch (LocalizationManager::Instance()->GetCurrentLanguage()) {
+    case ELanguage_German:
+        tag = "_de";
+        break;
+    case ELanguage_French:
+        tag = "_fr";
+        break;
+    case ELanguage_Italian:
+        tag = "_it";
+        break;
+    case ELanguage_Spanish:
+        tag = "_es";
+        break;
+    case ELanguage_Chinese:
+        tag = "_cn";
+        break;
+    case ELanguage_Japanese:
+        tag = "_jp";
+        break;
+    case ELanguage_Korean:
+        tag = "_kr";
+        break;
+    case ELanguage_Russian:
+        tag = "_ru";
+        break;
+    case ELanguage_Hungarian:
+        tag = "_hu";
+        break;
+    default:
+        return base + tail;
+    }
+    std::string tagged = base + tag + tail;
+    if (checkExists && !SpriteFrameCache::getInstance()->getSpriteFrameByName(tagged))
+        return base + tail;
+    return tagged;
 }

@@ -76,6 +76,13 @@ public:
     const char* GetFontNameForCurrentLanguage() const;
     const char* GetFontNameForLanguageNoOutline(int language) const;
     const char* GetFontNameForCurrentLanguageNoOutline() const;
+    const char* GetLocalizedString(const char* key, const char* fallback) const;
+    const char* GetLocalizedString(const char* key, const char* fallback, int language) const;
+    // `name` + the current language's tag + `suffix` ("btn_play" ".psd" in German:
+    // "btn_play_de.psd"); with `checkExists`, the untagged name when the tagged frame is not
+    // in the sprite-frame cache.
+    std::string GetLocalizedSpriteName(const char* name, const char* suffix,
+                                       bool checkExists) const;
 
     bool IsTamsikAdShown() const { return m_bTamsikAdShown; }
     bool IsTamsikAdClosed() const { return m_bTamsikAdClosed; }

@@ -3,8 +3,10 @@
 #include "app/app_config.h"
 #include "app/build_settings.h"
 #include "app/game_manager.h"
+#include "app/resource_table.h"
 #include "engine/core/director.h"
 #include "engine/core/view.h"
+#include "engine/scene/texture2d.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -45,6 +47,8 @@ bool GameApplication::applicationDidFinishLaunching() {
         director->setView(View::create("Zorblet", kDefaultFrameSize));
     }
     director->setDisplayStats(false);
+    // Every picture is drawn at twice its size in points; textures loaded from here on say so.
+    Texture2D::setDefaultContentScale(ResourceTable::kContentScale);
     director->setAnimationInterval(1.0 / 60.0);
 
     AppConfig* config = AppConfig::Instance();

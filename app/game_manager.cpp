@@ -6,19 +6,12 @@
 #include "app/game_scene.h"
 #include "app/in_game_ui_layer.h"
 #include "app/loading_scene.h"
-#include "app/menu_layer.h"
 #include "app/menu_scene.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/scene/sprite_frame_cache.h"
-// The play layer is built once the game world is part of the tree; until then a plain game
-// layer holds its place.
-#if __has_include("game/world/player.h")
 #include "game/play/play_layer.h"
-#define ZORBLET_HAS_PLAY_LAYER 1
-#else
-#define ZORBLET_HAS_PLAY_LAYER 0
-#endif
+#include "menus/main_menu_layer.h"
 
 namespace {
 
@@ -84,8 +77,7 @@ void GameManager::BuildScenes() {
     if (m_pMenuScene == nullptr) {
         m_pMenuScene = MenuScene::create();
         m_pMenuScene->retain();
-        // TODO: the main menu layer replaces this placeholder once the menus are in the build.
-        m_pMenuScene->AddMenuLayer(MenuLayer::create(), kMenuSceneMainMenuId);
+        m_pMenuScene->AddMenuLayer(MainMenuLayer::create(), kMenuSceneMainMenuId);
         m_pMenuScene->SetDefaultLayerId(kMenuSceneMainMenuId);
     }
 
@@ -93,11 +85,7 @@ void GameManager::BuildScenes() {
         m_pGameScene = GameScene::create();
         m_pGameScene->retain();
         m_pGameScene->AddGameLayer(InGameUILayer::create(), 1, kInGameUILayerTag);
-#if ZORBLET_HAS_PLAY_LAYER
         m_pGameScene->AddGameLayer(PlayLayer::create(), 0, kPlayLayerTag);
-#else
-        m_pGameScene->AddGameLayer(GameLayer::create(), 0, kPlayLayerTag);
-#endif
         m_pGameScene->SetDefaultLayerId(kPlayLayerTag);
     }
 }
@@ -109,25 +97,18 @@ void GameManager::PreloadSoundEffects() {
 }
 
 PlayLayer* GameManager::GetPlayLayer() const {
-#if ZORBLET_HAS_PLAY_LAYER
     if (m_pGameScene != nullptr) {
         return dynamic_cast<PlayLayer*>(m_pGameScene->GetGameLayer(kPlayLayerTag));
     }
-#endif
     return nullptr;
 }
 
 void GameManager::PlayLevel(int world, int level) {
-#if ZORBLET_HAS_PLAY_LAYER
     PlayLayer* play = GetPlayLayer();
     if (play == nullptr) {
         return;
     }
     play->SetWorldAndLevel(world, level);
-#else
-    (void)world;
-    (void)level;
-#endif
     RunSceneWithId(ESceneId_Game, kDefaultMenuId);
 }
 
@@ -139,12 +120,8 @@ void GameManager::PlayMenuMusic() {
 void GameManager::PlayGameMusic() {
     static const char* const kWorldMusic[kWorldCount] = {"music_w1", "music_w2", "music_w3"};
     // After the last world the play layer's world is -1: nothing new plays.
-#if ZORBLET_HAS_PLAY_LAYER
     const PlayLayer* play = GetPlayLayer();
     const int world = play != nullptr ? play->GetWorld() : -1;
-#else
-    const int world = -1;
-#endif
     if (IsValidWorldIndex(world)) {
         PlayMusic(kWorldMusic[world], true);
     }
@@ -175,22 +152,14 @@ void GameManager::OnCloseTamsikAd() {
 }
 
 bool GameManager::IsGamePaused() {
-#if ZORBLET_HAS_PLAY_LAYER
     const PlayLayer* play = GetPlayLayer();
     return play != nullptr && play->IsGamePaused();
-#else
-    return false;
-#endif
 }
 
 void GameManager::MoveToTrash(GameObject* object) {
-#if ZORBLET_HAS_PLAY_LAYER
     if (PlayLayer* play = GetPlayLayer()) {
         play->MoveToTrash(object);
     }
-#else
-    (void)object;
-#endif
 }
 
 void GameManager::AddCollisionBox(CollisionBox* box) {

@@ -7,12 +7,30 @@
 #include "app/loading_scene.h"
 #include "app/menu_scene.h"
 #include "app/platform_calls.h"
+#include "data/localization_manager.h"
 #include "engine/core/director.h"
 #include "engine/platform/user_default.h"
+#include "platform/native_callback_target.h"
+#include "platform/store_platform.h"
+#include "ui/text_message.h"
 
 GameManagerBase::GameManagerBase() = default;
 
+int GameManagerBase::GetAndroidPlatform() {
+    return StorePlatform::GetAndroidPlatform();
+}
+
+bool GameManagerBase::OpenAppStore(int titleNumber, bool fullEdition) {
+    return StorePlatform::OpenAppStore(titleNumber, fullEdition);
+}
+
 GameManagerBase::~GameManagerBase() {
+    // Native callbacks that arrive later must not reach a manager that is gone.
+    if (NativeCallbackTarget::Get() == this)
+        NativeCallbackTarget::Set(nullptr);
+    // The messages' labels leave their parents while the scenes still stand.
+    GameManagerBase::FreeAllTextMessages();
+    GameManagerBase::ReleaseAllTextMessages();
     DestroyBox2DWorld();
     ClearMappedSpriteFramesByName();
     if (m_pTamsikAdLayer != nullptr) {
@@ -318,6 +336,7 @@ void GameManagerBase::OnEveryplayFaceCamRecordingPermissionDenied() {
 void GameManagerBase::ChangeLanguage(int language) {
     const int previous = m_iCurrentLanguage;
     m_iCurrentLanguage = language;
+    LocalizationManager::Instance()->SetCurrentLanguage(language);
     ToBoth(*this,
            [previous, language](CommonScene* s) { s->OnLanguageChanged(previous, language); });
     FreeAllTextMessages();

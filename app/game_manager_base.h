@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 class CollisionBox;
@@ -21,6 +22,7 @@ class Node;
 class Sprite;
 class SpriteFrame;
 class TextMessage;
+class TextMessageOwner;
 class B2ContactListener;
 class b2World;
 class b2Contact;
@@ -224,6 +226,11 @@ public:
 
     // --- store platform ---------------------------------------------------------------------
     int GetStorePlatform() const { return m_iStorePlatform; }
+    // The install store, asked of the Java side until it is known (0 on the desktop).
+    int GetAndroidPlatform();
+    // Another title's page in the install store; false when it has none there.
+    bool OpenAppStore(int titleNumber, bool fullEdition);
+    bool IsSocialShareSupported() const { return false; }
     void SetStorePlatform(int platform) { m_iStorePlatform = platform; }
 
     // --- helpers ----------------------------------------------------------------------------
@@ -282,6 +289,8 @@ protected:
 private:
     int m_iTargetPlatformOverride = -1;
     int m_iCurrentLanguage = 0;
+    // What the pool's messages call to return themselves (made with the first message).
+    std::unique_ptr<TextMessageOwner> m_pTextMessageOwner;
     // Asked once, for the effect file names.
     int m_iSoundPlatform = -1;
     std::map<std::string, std::string, std::less<>> m_mapSoundFileNames;

@@ -15,6 +15,12 @@ namespace {
 constexpr int kRecordVersion = 100;
 // The ad counters are not covered by the digest; a stored value outside this range is noise.
 constexpr int kMaxAdCounter = 1000;
+// Far above anything play reaches, and low enough that what play does with the values (a world
+// score sums 21 best scores, the totals add up three worlds, tokens and stars count up) cannot
+// overflow.
+constexpr int kMaxBestScore = 10'000'000;
+constexpr int kMaxWorldTokens = 1'000'000;
+constexpr int kMaxTotalStars = 1'000'000'000;
 
 void AppendNumber(std::string& text, int value) {
     char buffer[16];
@@ -76,17 +82,17 @@ void GameManager::ResetImportantData() {
 }
 
 bool GameManager::IsRecordInRange() const {
-    if (m_iTotalStarsCollected < 0) {
+    if (m_iTotalStarsCollected < 0 || m_iTotalStarsCollected > kMaxTotalStars) {
         return false;
     }
     for (int w = 0; w < kWorldCount; ++w) {
-        if (m_iWorldTokens[w] < 0) {
+        if (m_iWorldTokens[w] < 0 || m_iWorldTokens[w] > kMaxWorldTokens) {
             return false;
         }
         for (int l = 0; l < kLevelsPerWorld; ++l) {
             const int state = m_iLevelState[w][l];
             if (state < ELevelState_Open || state > ELevelState_Locked ||
-                m_iLevelBestScore[w][l] < 0) {
+                m_iLevelBestScore[w][l] < 0 || m_iLevelBestScore[w][l] > kMaxBestScore) {
                 return false;
             }
         }

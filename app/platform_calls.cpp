@@ -1,29 +1,89 @@
 #include "app/platform_calls.h"
 
+#include "app/game_manager.h"
+#include "menus/tamsik_ad_layer.h"
+#include "platform/ad_manager.h"
+#include "platform/java_host.h"
+#include "platform/native_callback_target.h"
+#include "platform/platform_play_services.h"
+#include "platform/social_gaming_manager.h"
+#include "platform/store_platform.h"
+#include "platform/url_helper.h"
+
 namespace platform_calls {
 
-void AdManagerInit() {}
-void AdManagerLoadInterstitialAd() {}
+// Runs in the game manager's pre-initialisation: from here on the Java side's callbacks have a
+// manager to reach.
+void AdManagerInit() {
+    NativeCallbackTarget::Set(GameManager::Instance());
+    PlatformPlayServices::InstallUnlessReplaced();
+    AdManager::Instance()->Init();
+}
+
+void AdManagerLoadInterstitialAd() {
+    AdManager::Instance()->LoadInterstitialAd();
+}
+
 float AdBannerHeightOnScreen() {
-    return 0.0f;
+    AdManager* ads = AdManager::Instance();
+    return ads->IsBannerAdDisplayed() ? static_cast<float>(ads->GetAdsHeight()) : 0.0f;
 }
 
 bool CallJavaIsTablet(bool& isTablet) {
     isTablet = false;
-    return false;
+    return CallJavaStaticBoolean(NativeExtensionsClassPath(), "isTablet", "()Z", isTablet);
 }
+
 bool CallJavaQuitApplication() {
-    return false;
+    return CallJavaVoidMethod(NativeExtensionsClassPath(), "quitApplication");
 }
 
 bool SocialGamingIsAvailable() {
-    return false;
+    return SocialGamingManager::Instance()->IsAvailable();
 }
-void SocialGamingAuthenticatePlayer() {}
-void SocialGamingSubmitAchievement(const std::string&, float) {}
+
+void SocialGamingAuthenticatePlayer() {
+    SocialGamingManager::Instance()->AuthenticatePlayer();
+}
+
+void SocialGamingSubmitAchievement(const std::string& id, float percent) {
+    SocialGamingManager::Instance()->SubmitAchievement(id.c_str(), percent);
+}
+
+void SocialGamingShowLeaderboard(const char* leaderboardId) {
+    SocialGamingManager::Instance()->ShowLeaderboard(leaderboardId);
+}
+
+void SocialGamingShowAchievements() {
+    SocialGamingManager::Instance()->ShowAchievements();
+}
+
+bool OpenDeveloperAppStoreURL() {
+    return URLHelper::Instance()->OpenDeveloperAppStoreURL();
+}
+
+bool OpenHomePageURL() {
+    return URLHelper::Instance()->OpenHomePageURL();
+}
+
+bool OpenTwitterURL() {
+    return URLHelper::Instance()->OpenTwitterURL();
+}
+
+bool OpenFacebookURL() {
+    return URLHelper::Instance()->OpenFacebookURL();
+}
+
+bool OpenAppStore(int titleNumber, bool fullEdition) {
+    return StorePlatform::OpenAppStore(titleNumber, fullEdition);
+}
 
 CommonLayer* CreateCrossPromotionLayer() {
-    return nullptr;
+    TamsikAdLayer* layer = TamsikAdLayer::create();
+    if (layer != nullptr) {
+        layer->retain();
+    }
+    return layer;
 }
 
 } // namespace platform_calls

@@ -5,8 +5,8 @@
 class CommonLayer;
 
 // The calls the application core makes into the platform services (Java side, ads, social
-// gaming, the cross-promotion overlay). Each answers as a platform without that service would:
-// nothing happens, queries answer false or 0.
+// gaming, store links, the cross-promotion overlay). Without a Java side each answers as a
+// platform without that service would: nothing happens, queries answer false or 0.
 namespace platform_calls {
 
 // Ads.
@@ -23,6 +23,17 @@ bool CallJavaQuitApplication();
 bool SocialGamingIsAvailable();
 void SocialGamingAuthenticatePlayer();
 void SocialGamingSubmitAchievement(const std::string& id, float percent);
+// Null shows the list of all boards.
+void SocialGamingShowLeaderboard(const char* leaderboardId);
+void SocialGamingShowAchievements();
+
+// Store and web links: false when nothing was opened.
+bool OpenDeveloperAppStoreURL();
+bool OpenHomePageURL();
+bool OpenTwitterURL();
+bool OpenFacebookURL();
+// The store page of another of the maker's titles in the store the game came from.
+bool OpenAppStore(int titleNumber, bool fullEdition);
 
 // The cross-promotion overlay, with one reference for the caller; null when there is none.
 CommonLayer* CreateCrossPromotionLayer();

@@ -115,8 +115,14 @@ std::string FormatReal(float v) {
     return out.str();
 }
 
+// Appended piece by piece: g++ 12 at -O3 warns (-Wrestrict, falsely) on "{" + std::string.
 std::string FormatVec2(const Vec2& p) {
-    return "{" + FormatReal(p.x) + "," + FormatReal(p.y) + "}";
+    std::string s = "{";
+    s += FormatReal(p.x);
+    s += ',';
+    s += FormatReal(p.y);
+    s += '}';
+    return s;
 }
 
 std::string FormatRect(const Rect& r) {

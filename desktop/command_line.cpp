@@ -52,7 +52,7 @@ const char* CommandLineUsage() {
     return "Usage: zorblet [options]\n"
            "  --world W --level L  start level L (1..21) of world W (1..3) directly\n"
            "  --fullscreen         start in fullscreen (F11 or Alt+Enter toggles)\n"
-           "  --window WxH         window size in pixels (default 1280x720)\n"
+           "  --window WxH         window size in pixels (default 1024x768)\n"
            "  --data-dir DIR       keep the settings and progress in DIR\n"
            "  --mute               no music and no sound effects\n"
            "  --headless           no window: software rendering only\n"

@@ -7,8 +7,8 @@ struct CommandLineOptions {
     int world = 0; // 1..3, 0 when not given
     int level = 0; // 1..21, 0 when not given
     bool fullscreen = false;
-    int windowWidth = 1280;
-    int windowHeight = 720;
+    int windowWidth = 1024;
+    int windowHeight = 768;
     std::string dataDir; // where the settings file is kept; "" for the user's data folder
     bool mute = false;
     bool headless = false;  // software backend, no window

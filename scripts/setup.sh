@@ -9,7 +9,7 @@ packages=(
   # libraries the game links
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev libbox2d-dev libssl-dev
   # asset generator
-  libcairo2-dev libfreetype-dev libstb-dev fonts-dejavu-core fonts-noto-cjk
+  libcairo2-dev libfreetype-dev libstb-dev libpng-dev fonts-dejavu-core fonts-noto-cjk
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev openjdk-17-jdk-headless
   xvfb xauth xdotool x11-apps imagemagick sox

@@ -17,10 +17,7 @@ Animate* Animate::create(Animation* animation) {
 }
 
 bool Animate::init(Animation* animation) {
-    animation->retain();
-    if (m_pAnimation != nullptr)
-        m_pAnimation->release();
-    m_pAnimation = animation;
+    setRetained(m_pAnimation, animation);
     return initWithDuration(animation->getDuration());
 }
 

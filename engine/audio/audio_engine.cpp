@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/sdl_audio_backend.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/platform/file_utils.h"
 
 #include <algorithm>
@@ -12,27 +13,6 @@ std::unique_ptr<AudioEngine>& instanceSlot() {
     static std::unique_ptr<AudioEngine> instance;
     return instance;
 }
-
-// Plays nothing; stands in when a test or the game removes the backend.
-class SilentAudioBackend : public AudioBackend {
-public:
-    void playMusic(const std::string&, bool) override {}
-    void stopMusic(bool) override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-    bool isMusicPlaying() const override { return false; }
-    void setMusicVolume(float) override {}
-    void playEffect(int, const std::string&, bool, float, float, float) override {}
-    void pauseEffect(int) override {}
-    void resumeEffect(int) override {}
-    void stopEffect(int) override {}
-    void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
-    void stopAllEffects() override {}
-    void preloadEffect(const std::string&) override {}
-    void unloadEffect(const std::string&) override {}
-    void setEffectsVolume(float) override {}
-};
 
 float clampUnit(float v) {
     return v != v ? 0.0f : std::clamp(v, 0.0f, 1.0f);

@@ -47,3 +47,13 @@ template <typename T, typename... Args> T* createAutoreleased(Args&&... args) {
     delete object;
     return nullptr;
 }
+
+// Points `slot` at `value`, keeping one reference: retains the new object, then releases the
+// old one (in that order, so assigning the object already held is safe). Either may be null.
+template <typename T> void setRetained(T*& slot, T* value) {
+    if (value != nullptr)
+        value->retain();
+    if (slot != nullptr)
+        slot->release();
+    slot = value;
+}

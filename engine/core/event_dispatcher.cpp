@@ -160,12 +160,14 @@ size_t EventDispatcher::getListenerCount() const {
 
 void EventDispatcher::flushPending() {
     if (m_bRemovedDuringDispatch) {
-        for (EventListener* l : m_listeners)
-            if (!l->m_bRegistered) {
-                l->m_pNode = nullptr;
-                l->release();
-            }
-        std::erase_if(m_listeners, [](EventListener* l) { return !l->m_bRegistered; });
+        // One pass that decides, then releases: a released listener may be gone at once.
+        std::erase_if(m_listeners, [](EventListener* l) {
+            if (l->m_bRegistered)
+                return false;
+            l->m_pNode = nullptr;
+            l->release();
+            return true;
+        });
         m_bRemovedDuringDispatch = false;
     }
     for (EventListener* l : m_pending) {

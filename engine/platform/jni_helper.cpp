@@ -113,11 +113,24 @@ bool JniHelper::clearException(JNIEnv* env) {
     return true;
 }
 
+namespace {
+JniHelper::LookupHook& lookupHook() {
+    static JniHelper::LookupHook hook;
+    return hook;
+}
+} // namespace
+
+void JniHelper::setLookupHook(LookupHook hook) {
+    lookupHook() = std::move(hook);
+}
+
 bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* classPath,
                                     const char* methodName, const char* signature) {
     info = JniMethodInfo{};
     if (!classPath || !methodName || !signature)
         return false;
+    if (lookupHook())
+        lookupHook()(classPath, methodName, signature);
     JNIEnv* env = getEnv();
     if (!env)
         return false;

@@ -4,6 +4,7 @@
 
 #include <jni.h>
 
+#include <functional>
 #include <string>
 
 // The bridge to the Java side. With a VM set (Android, the JVM-hosted tests) it is real JNI;
@@ -16,6 +17,11 @@ public:
     // The calling thread's environment, attaching the thread to the VM on first use (it is
     // detached again when the thread ends). Null without a VM.
     static JNIEnv* getEnv();
+
+    // Sees every static-method lookup (class path, method, signature) before it is tried, VM
+    // or not: the test harness records the game's calls into Java with it. Empty removes it.
+    using LookupHook = std::function<void(const char*, const char*, const char*)>;
+    static void setLookupHook(LookupHook hook);
 
     // Finds a static method by slash-separated class path, name and JNI signature. False
     // without a VM or when the class or method does not exist; a Java exception raised by

@@ -162,10 +162,8 @@ void UserDefault::load() {
         }
         return; // first start: no file yet
     }
-    const char* problem = nullptr;
+    std::string problem;
     std::vector<uint8_t> data;
-    pugi::xml_document doc;
-    pugi::xml_node root;
     if (!S_ISREG(st.st_mode)) {
         problem = "not a regular file";
     } else if (st.st_size > kMaxFileSize) {
@@ -173,27 +171,37 @@ void UserDefault::load() {
     } else if (!FileUtils::getInstance()->getDataFromFile(m_filePath, data)) {
         problem = "file cannot be read";
     } else {
-        pugi::xml_parse_result result = doc.load_buffer(
-            data.data(), data.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
-            pugi::encoding_utf8);
-        root = doc.child(kRootName);
-        if (!result)
-            problem = result.description();
-        else if (!root)
-            problem = "no userDefaultRoot element";
+        parseEntries(data.data(), data.size(), m_values, problem);
     }
-    if (problem) {
-        engineLog("UserDefault: %s is unusable (%s)", m_filePath.c_str(), problem);
+    if (!problem.empty()) {
+        m_values.clear();
+        engineLog("UserDefault: %s is unusable (%s)", m_filePath.c_str(), problem.c_str());
         m_bFileBlocked = !moveAside();
-        return;
+    }
+}
+
+bool UserDefault::parseEntries(const uint8_t* data, size_t size, Values& out,
+                               std::string& problem) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result result = doc.load_buffer(
+        data, size, pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+    pugi::xml_node root = doc.child(kRootName);
+    if (!result) {
+        problem = result.description();
+        return false;
+    }
+    if (!root) {
+        problem = "no userDefaultRoot element";
+        return false;
     }
     for (pugi::xml_node entry : root.children(kEntryName)) {
         pugi::xml_attribute key = entry.attribute("key");
         if (!key)
             continue;
         // The first entry of a key wins, as it would for a reader that stops at a match.
-        m_values.emplace(key.value(), entry.text().get());
+        out.emplace(key.value(), entry.text().get());
     }
+    return true;
 }
 
 bool UserDefault::moveAside() {

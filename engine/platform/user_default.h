@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -42,6 +44,11 @@ public:
     // Where an unreadable file was moved at load ("" when none was).
     const std::string& getMovedAsidePath() const { return m_movedAsidePath; }
 
+    using Values = std::map<std::string, std::string, std::less<>>;
+    // Reads the entries of a settings file held in memory (the first entry of a key wins).
+    // False with `problem` naming the fault when the bytes are not a settings file.
+    static bool parseEntries(const uint8_t* data, size_t size, Values& out, std::string& problem);
+
 private:
     UserDefault() = default;
     void load();
@@ -50,7 +57,7 @@ private:
     const std::string* find(std::string_view key) const;
 
     std::string m_filePath;
-    std::map<std::string, std::string, std::less<>> m_values;
+    Values m_values;
     std::string m_movedAsidePath;
     std::string m_flushBuffer;
     // Set when an unreadable file could not be moved aside: flushing would overwrite it.

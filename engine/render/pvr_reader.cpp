@@ -8,7 +8,7 @@ namespace {
 
 constexpr uint32_t kVersion = 0x03525650;        // "PVR\3" read little-endian
 constexpr uint32_t kVersionSwapped = 0x50565203; // the same file written big-endian
-constexpr size_t kHeaderSize = 52;
+constexpr size_t kHeaderSize = PvrReader::kHeaderSize;
 // Larger sides are not a texture this engine can use; refusing them early also keeps the
 // size arithmetic far from overflow.
 constexpr uint32_t kMaxSide = 16384;
@@ -53,12 +53,25 @@ bool PvrReader::looksLikePvr(const uint8_t* data, size_t size) {
 
 bool PvrReader::read(const uint8_t* data, size_t size, Image& out, std::string& error) {
     out = Image();
-    if (data == nullptr || size < kHeaderSize) {
+    Layout layout;
+    if (!readHeader(data, size, size, layout, error))
+        return false;
+    const uint8_t* pixels = data + layout.pixelOffset;
+    out.width = layout.width;
+    out.height = layout.height;
+    out.pixels.assign(pixels, pixels + layout.pixelBytes);
+    return true;
+}
+
+bool PvrReader::readHeader(const uint8_t* data, size_t headerSize, uint64_t size, Layout& out,
+                           std::string& error) {
+    out = Layout();
+    if (data == nullptr || headerSize < kHeaderSize || size < kHeaderSize) {
         error = "PVR: file too short for a header (" + std::to_string(size) + " of " +
                 std::to_string(kHeaderSize) + " bytes)";
         return false;
     }
-    if (!looksLikePvr(data, size)) {
+    if (!looksLikePvr(data, headerSize)) {
         error = "PVR: not a version 3 file (bad identifier)";
         return false;
     }
@@ -103,9 +116,9 @@ bool PvrReader::read(const uint8_t* data, size_t size, Image& out, std::string& 
                 " needed for " + std::to_string(width) + "x" + std::to_string(height) + ")";
         return false;
     }
-    const uint8_t* pixels = data + kHeaderSize + metaSize;
     out.width = static_cast<int>(width);
     out.height = static_cast<int>(height);
-    out.pixels.assign(pixels, pixels + pixelBytes);
+    out.pixelOffset = kHeaderSize + static_cast<uint64_t>(metaSize);
+    out.pixelBytes = pixelBytes;
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/node.h"
 
+#include <algorithm>
+
 namespace {
 // Enough for a busy play frame; the buffers only grow past this while warming up.
 constexpr size_t kReservedQuads = 2048;
@@ -19,7 +21,9 @@ void Renderer::render(Node* root) {
     m_iBatches = 0;
     m_bBatchOpen = false;
     m_vertices.clear();
-    m_fOutputHeight = m_pBackend != nullptr ? m_pBackend->getOutputSize().height : 0.0f;
+    const Size output = m_pBackend != nullptr ? m_pBackend->getOutputSize() : Size(0, 0);
+    m_fOutputWidth = output.width;
+    m_fOutputHeight = output.height;
     if (m_pBackend != nullptr)
         m_pBackend->beginFrame(m_clearColor);
     if (root != nullptr)
@@ -57,6 +61,19 @@ void Renderer::visit(Node* node, const AffineTransform& parentWorld, const Color
 }
 
 void Renderer::drawQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad) {
+    // A quad wholly outside the output draws nothing: it is dropped before it can cost the
+    // backend any work or end a batch. (No output size: nothing is dropped.)
+    if (m_fOutputWidth > 0.0f && m_fOutputHeight > 0.0f) {
+        float x0 = quad.pos[0].x, x1 = x0, y0 = quad.pos[0].y, y1 = y0;
+        for (int c = 1; c < 4; ++c) {
+            x0 = std::min(x0, quad.pos[c].x);
+            x1 = std::max(x1, quad.pos[c].x);
+            y0 = std::min(y0, quad.pos[c].y);
+            y1 = std::max(y1, quad.pos[c].y);
+        }
+        if (x1 <= 0.0f || x0 >= m_fOutputWidth || y1 <= 0.0f || y0 >= m_fOutputHeight)
+            return;
+    }
     if (m_bBatchOpen && (texture != m_pBatchTexture || !(blend == m_batchBlend)))
         flush();
     m_bBatchOpen = true;

@@ -31,7 +31,8 @@ public:
     // Draws one whole frame of the tree under `root` (null: a cleared frame).
     void render(Node* root);
 
-    // Called by nodes from Node::draw. A null texture draws an untextured coloured quad.
+    // Called by nodes from Node::draw. A null texture draws an untextured coloured quad. Quads
+    // wholly outside the output are dropped (not drawn, not counted).
     void drawQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad);
 
     RenderBackend* getBackend() const { return m_pBackend; }
@@ -39,7 +40,7 @@ public:
     void setClearColor(const Color4B& color) { m_clearColor = color; }
     const Color4B& getClearColor() const { return m_clearColor; }
 
-    // Figures of the last frame.
+    // Figures of the last frame: quads and batches handed to the backend.
     int getLastQuadCount() const { return m_iLastQuads; }
     int getLastBatchCount() const { return m_iLastBatches; }
 
@@ -50,6 +51,7 @@ private:
 
     RenderBackend* m_pBackend;
     Color4B m_clearColor{0, 0, 0, 255};
+    float m_fOutputWidth = 0.0f;
     float m_fOutputHeight = 0.0f;
     std::vector<RenderVertex> m_vertices;
     std::vector<int> m_indices;

@@ -156,11 +156,7 @@ void BitmapFont::setPageTexture(int page, Texture2D* texture) {
         return;
     if (static_cast<size_t>(page) >= m_pages.size())
         m_pages.resize(page + 1, nullptr);
-    if (texture != nullptr)
-        texture->retain();
-    if (m_pages[page] != nullptr)
-        m_pages[page]->release();
-    m_pages[page] = texture;
+    setRetained(m_pages[page], texture);
 }
 
 Texture2D* BitmapFont::getPageTexture(int page) const {

@@ -93,11 +93,7 @@ bool Label::setBMFontFilePath(const std::string& fntFile) {
 void Label::setBitmapFont(BitmapFont* font) {
     if (font == m_pFont)
         return;
-    if (font != nullptr)
-        font->retain();
-    if (m_pFont != nullptr)
-        m_pFont->release();
-    m_pFont = font;
+    setRetained(m_pFont, font);
     updateLayout();
 }
 
@@ -137,12 +133,15 @@ void Label::updateLayout() {
     }
     decodeUtf8(m_text, m_codepoints);
     const BitmapFont& font = *m_pFont;
+    // Font metrics are in texels of its pages; the layout is in points.
+    Texture2D* page0 = font.getPageTexture(0);
+    const float px = page0 != nullptr ? 1.0f / page0->getContentScale() : 1.0f;
     auto advance = [&](size_t i, size_t lineStart) {
         const BitmapFontGlyph* g = font.getGlyph(m_codepoints[i]);
         float a = g != nullptr ? g->xAdvance : 0.0f;
         if (i > lineStart)
             a += font.getKerning(m_codepoints[i - 1], m_codepoints[i]);
-        return a;
+        return a * px;
     };
 
     // Pass 1: break into lines [begin, end), each measured without trailing spaces.
@@ -208,7 +207,7 @@ void Label::updateLayout() {
     for (const LineSpan& l : lines)
         widest = std::max(widest, l.width);
     float boxWidth = m_fWidth > 0.0f ? m_fWidth : widest;
-    float lineHeight = font.getLineHeight();
+    float lineHeight = font.getLineHeight() * px;
     float height = lineHeight * static_cast<float>(lines.size());
     m_iLineCount = static_cast<int>(lines.size());
 
@@ -221,15 +220,15 @@ void Label::updateLayout() {
         float top = height - lineHeight * static_cast<float>(li);
         float pen = 0.0f;
         for (size_t k = l.begin; k < l.end; ++k) {
-            pen += k > l.begin ? font.getKerning(m_codepoints[k - 1], m_codepoints[k]) : 0.0f;
+            pen += k > l.begin ? font.getKerning(m_codepoints[k - 1], m_codepoints[k]) * px : 0.0f;
             const BitmapFontGlyph* g = font.getGlyph(m_codepoints[k]);
             if (g == nullptr)
                 continue;
             if (g->rect.size.width > 0.0f && g->rect.size.height > 0.0f)
-                m_glyphs.push_back(
-                    {g, Rect(x + pen + g->xOffset, top - g->yOffset - g->rect.size.height,
-                             g->rect.size.width, g->rect.size.height)});
-            pen += g->xAdvance;
+                m_glyphs.push_back({g, Rect(x + (pen + g->xOffset * px),
+                                            top - (g->yOffset + g->rect.size.height) * px,
+                                            g->rect.size.width * px, g->rect.size.height * px)});
+            pen += g->xAdvance * px;
         }
     }
     setContentSize(Size(boxWidth, height));

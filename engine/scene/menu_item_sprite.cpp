@@ -46,6 +46,10 @@ void MenuItemSprite::replaceImage(Node*& slot, Node* image, int z) {
 }
 
 void MenuItemSprite::setNormalImage(Node* image) {
+    if (m_bPressedTint && m_pNormal && image != m_pNormal) {
+        m_pNormal->setColor(m_normalColor);
+        m_bPressedTint = false;
+    }
     replaceImage(m_pNormal, image, kImageZ);
     if (m_pNormal)
         setContentSize(m_pNormal->getContentSize());
@@ -73,6 +77,21 @@ void MenuItemSprite::updateImagesVisibility() {
     for (Node* image : {m_pNormal, m_pSelected, m_pDisabled})
         if (image)
             image->setVisible(image == shown);
+
+    // The pressed look of an item drawn with one picture: the picture, darker.
+    static constexpr Color3B kPressedTint{170, 170, 170};
+    const bool pressed = m_bEnabled && m_bSelected && !m_pSelected && m_pNormal;
+    if (pressed && !m_bPressedTint) {
+        m_normalColor = m_pNormal->getColor();
+        m_pNormal->setColor(Color3B(m_normalColor.r * kPressedTint.r / 255,
+                                    m_normalColor.g * kPressedTint.g / 255,
+                                    m_normalColor.b * kPressedTint.b / 255));
+        m_bPressedTint = true;
+    } else if (!pressed && m_bPressedTint) {
+        if (m_pNormal)
+            m_pNormal->setColor(m_normalColor);
+        m_bPressedTint = false;
+    }
 }
 
 void MenuItemSprite::selected() {

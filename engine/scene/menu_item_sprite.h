@@ -33,4 +33,7 @@ protected:
     Node* m_pNormal = nullptr;
     Node* m_pSelected = nullptr;
     Node* m_pDisabled = nullptr;
+    // Without a selected image a held item darkens its normal one; its own colour comes back.
+    bool m_bPressedTint = false;
+    Color3B m_normalColor;
 };

@@ -17,14 +17,15 @@ struct Span {
     float p0, p1, t0, t1;
 };
 
-// Splits the texel range [r0, r0 + len] of an axis `extent` texels long into the part inside
-// the texture and the parts past either edge, which repeat the edge texel (its centre).
-int splitAxis(float r0, float len, float extent, Span* out) {
+// Splits the range [r0, r0 + len] of an axis `extent` long (points) into the part inside the
+// texture and the parts past either edge, which repeat the edge texel (its centre, half a
+// texel in from the edge).
+int splitAxis(float r0, float len, float extent, float halfTexel, Span* out) {
     float r1 = r0 + len;
     float inLo = std::clamp(r0, 0.0f, extent);
     float inHi = std::clamp(r1, 0.0f, extent);
-    float edgeLo = 0.5f / extent;
-    float edgeHi = (extent - 0.5f) / extent;
+    float edgeLo = halfTexel / extent;
+    float edgeHi = (extent - halfTexel) / extent;
     int n = 0;
     if (r0 < inLo)
         out[n++] = {0.0f, std::min(inLo - r0, len), edgeLo, edgeLo};
@@ -33,6 +34,14 @@ int splitAxis(float r0, float len, float extent, Span* out) {
     if (r1 > inHi && r1 > 0.0f)
         out[n++] = {std::max(inHi - r0, 0.0f), len, edgeHi, edgeHi};
     return n;
+}
+
+Rect scaledRect(const Rect& r, float s) {
+    return Rect(r.origin.x * s, r.origin.y * s, r.size.width * s, r.size.height * s);
+}
+
+float contentScaleOf(const Texture2D* texture) {
+    return texture != nullptr ? texture->getContentScale() : 1.0f;
 }
 
 } // namespace
@@ -117,11 +126,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 void Sprite::setTexture(Texture2D* texture) {
     if (texture == m_pTexture)
         return;
-    if (texture != nullptr)
-        texture->retain();
-    if (m_pTexture != nullptr)
-        m_pTexture->release();
-    m_pTexture = texture;
+    setRetained(m_pTexture, texture);
     dropFrame();
     updateGeometry();
 }
@@ -138,7 +143,7 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
     updateGeometry();
 }
 
-void Sprite::setSpriteFrame(const std::string& name) {
+void Sprite::setSpriteFrame(std::string_view name) {
     setSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
 }
 
@@ -153,10 +158,12 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     m_pSpriteFrame = nullptr;
     m_bDerivedFrame = false;
     setTexture(frame->getTexture());
-    m_unflippedOffset = frame->getOffset();
-    m_rect = frame->getRect();
+    // Frames are in texels; the sprite works in points.
+    float s = 1.0f / contentScaleOf(frame->getTexture());
+    m_unflippedOffset = frame->getOffset() * s;
+    m_rect = scaledRect(frame->getRect(), s);
     m_bRectRotated = frame->isRotated();
-    Node::setContentSize(frame->getOriginalSize());
+    Node::setContentSize(frame->getOriginalSize() * s);
     m_pSpriteFrame = frame;
     updateGeometry();
 }
@@ -173,8 +180,9 @@ void Sprite::dropFrame() {
 
 SpriteFrame* Sprite::getSpriteFrame() {
     if (m_pSpriteFrame == nullptr && m_pTexture != nullptr) {
-        m_pSpriteFrame = SpriteFrame::create(m_pTexture, m_rect, m_bRectRotated, m_unflippedOffset,
-                                             getContentSize());
+        float s = m_pTexture->getContentScale();
+        m_pSpriteFrame = SpriteFrame::create(m_pTexture, scaledRect(m_rect, s), m_bRectRotated,
+                                             m_unflippedOffset * s, getContentSize() * s);
         m_pSpriteFrame->retain();
         m_bDerivedFrame = true;
     }
@@ -185,8 +193,10 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
     if (frame == nullptr || m_pTexture == nullptr)
         return false;
     return frame == m_pSpriteFrame ||
-           (frame->getTexture() == m_pTexture && frame->getRect() == m_rect &&
-            frame->isRotated() == m_bRectRotated && frame->getOffset() == m_unflippedOffset);
+           (frame->getTexture() == m_pTexture &&
+            frame->getRect() == scaledRect(m_rect, m_pTexture->getContentScale()) &&
+            frame->isRotated() == m_bRectRotated &&
+            frame->getOffset() == m_unflippedOffset * m_pTexture->getContentScale());
 }
 
 void Sprite::setFlippedX(bool flipped) {
@@ -220,8 +230,11 @@ void Sprite::updateGeometry() {
         return Vec2(m_offsetPosition.x + (m_bFlippedX ? w - px : px),
                     m_offsetPosition.y + (m_bFlippedY ? h - py : py));
     };
-    float texW = static_cast<float>(m_pTexture->getPixelsWide());
-    float texH = static_cast<float>(m_pTexture->getPixelsHigh());
+    // The texture's extent and half a texel, in points.
+    Size tex = m_pTexture->getContentSize();
+    float texW = tex.width;
+    float texH = tex.height;
+    float halfTexel = 0.5f / m_pTexture->getContentScale();
     if (m_bRectRotated) {
         // Stored turned clockwise: the picture's bottom-left is the region's top-left.
         float left = std::clamp(m_rect.origin.x / texW, 0.0f, 1.0f);
@@ -241,8 +254,8 @@ void Sprite::updateGeometry() {
     }
     Span xs[3];
     Span ys[3];
-    int nx = splitAxis(m_rect.origin.x, w, texW, xs);
-    int ny = splitAxis(m_rect.origin.y, h, texH, ys);
+    int nx = splitAxis(m_rect.origin.x, w, texW, halfTexel, xs);
+    int ny = splitAxis(m_rect.origin.y, h, texH, halfTexel, ys);
     for (int j = 0; j < ny; ++j) {
         // Texture rows run top to bottom, picture y bottom to top.
         float py0 = h - ys[j].p1;

@@ -4,12 +4,14 @@
 #include "engine/scene/node.h"
 
 #include <string>
+#include <string_view>
 
 class SpriteFrame;
 class Texture2D;
 
 // A textured quad. Its content size is the frame's original (untrimmed) size; the trimmed
-// picture sits inside it at the frame's offset. A sprite without a texture (an unknown frame
+// picture sits inside it at the frame's offset. Sizes and rects here are in points: texels
+// divided by the texture's content scale. A sprite without a texture (an unknown frame
 // name, a missing file) is empty: it keeps its geometry and draws nothing.
 class Sprite : public Node {
 public:
@@ -31,7 +33,7 @@ public:
     // Keeps the texture rect; with null the sprite becomes empty.
     void setTexture(Texture2D* texture);
     Texture2D* getTexture() const { return m_pTexture; }
-    // The part of the texture shown, in texels (origin top-left); also the content size. A
+    // The part of the texture shown, in points (origin top-left); also the content size. A
     // rectangle reaching past the texture repeats the texture's edge texels outwards.
     void setTextureRect(const Rect& rect);
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
@@ -41,7 +43,7 @@ public:
     // Texture, rect, rotation, offset and content size of the frame. Null or an unknown name
     // leaves the sprite empty.
     void setSpriteFrame(SpriteFrame* frame);
-    void setSpriteFrame(const std::string& name);
+    void setSpriteFrame(std::string_view name);
     // The frame shown (one made from texture and rect when the sprite was not built from a
     // frame); null for an empty sprite.
     SpriteFrame* getSpriteFrame();
@@ -77,9 +79,9 @@ protected:
 
     Texture2D* m_pTexture = nullptr;
     SpriteFrame* m_pSpriteFrame = nullptr;
-    Rect m_rect;
+    Rect m_rect; // points
     bool m_bRectRotated = false;
-    // Offset of the trimmed picture's centre from the untrimmed centre, y up.
+    // Offset of the trimmed picture's centre from the untrimmed centre, y up, points.
     Vec2 m_unflippedOffset;
     Vec2 m_offsetPosition;
     bool m_bFlippedX = false;

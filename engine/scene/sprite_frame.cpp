@@ -32,9 +32,5 @@ bool SpriteFrame::init(Texture2D* texture, const Rect& rect, bool rotated, const
 void SpriteFrame::setTexture(Texture2D* texture) {
     if (texture == m_pTexture)
         return;
-    if (texture != nullptr)
-        texture->retain();
-    if (m_pTexture != nullptr)
-        m_pTexture->release();
-    m_pTexture = texture;
+    setRetained(m_pTexture, texture);
 }

@@ -5,7 +5,8 @@
 
 class Texture2D;
 
-// A picture inside a texture. `rect` is in texture pixels, origin top-left; its size is the
+// A picture inside a texture. Everything is in texture pixels (as sheets store it; sprites
+// divide by the texture's content scale). `rect` has its origin top-left; its size is the
 // trimmed picture's upright size, so a rotated frame covers rect.size.height x
 // rect.size.width texels (stored turned 90 degrees clockwise). `offset` moves the trimmed
 // picture's centre from the centre of the original (untrimmed) picture, y up.

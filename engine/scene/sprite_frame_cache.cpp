@@ -142,7 +142,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     m_frames[name] = frame;
 }
 
-SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(std::string_view name) const {
     if (auto it = m_frames.find(name); it != m_frames.end())
         return it->second;
     if (auto alias = m_aliases.find(name); alias != m_aliases.end()) {

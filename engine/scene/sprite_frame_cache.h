@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class SpriteFrame;
@@ -29,8 +30,9 @@ public:
                                  const std::string& nameForErrors);
 
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
-    // Null when unknown (no log: callers probe).
-    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    // Null when unknown (no log: callers probe). Looks up without making a string, so a
+    // level can be built during play without allocating.
+    SpriteFrame* getSpriteFrameByName(std::string_view name) const;
     void removeSpriteFrameByName(const std::string& name);
     // Removes the frames (and aliases) that the given sheet added.
     void removeSpriteFramesFromFile(const std::string& plist);
@@ -44,8 +46,8 @@ private:
     bool addSheet(const std::string& key, const SpriteSheetReader::Sheet& sheet, Texture2D* texture,
                   const std::string& nameForErrors);
 
-    std::map<std::string, SpriteFrame*> m_frames;
-    std::map<std::string, std::string> m_aliases;
+    std::map<std::string, SpriteFrame*, std::less<>> m_frames;
+    std::map<std::string, std::string, std::less<>> m_aliases;
     // Names each loaded sheet added, so a sheet can be unloaded and is not loaded twice.
     std::map<std::string, std::vector<std::string>> m_sheets;
 };

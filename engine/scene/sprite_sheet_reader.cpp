@@ -206,6 +206,11 @@ bool SpriteSheetReader::parse(const uint8_t* data, size_t size, Sheet& out, std:
                 error = "sheet: metadata format is not an integer";
                 return false;
             }
+            // Checked before the conversion: a float beyond int's range does not convert.
+            if (n < 0 || n > 3) {
+                error = std::string("sheet: unsupported format ") + fmt.child_value();
+                return false;
+            }
             out.format = static_cast<int>(n);
         }
         pugi::xml_node tex = dictValue(meta, "realTextureFileName");

@@ -11,7 +11,10 @@ struct Image;
 
 // An image kept CPU-side as RGBA8888 (rows top to bottom). Backends create their own GPU or
 // surface copy lazily on first draw and drop it when the texture goes away. The pixels never
-// change after creation.
+// change after creation. A texture made from a PVR file knows its size from the header and
+// reads its pixels on first use (an upload, a pixel query): full-screen pictures cost nothing
+// until something draws them for real. The content scale is texels per point: art drawn at twice
+// its size has scale 2, so its sprites keep their sizes in points.
 class Texture2D : public Ref {
 public:
     // Takes the pixels of `image`; null when the image is empty or its buffer is too short.
@@ -20,14 +23,35 @@ public:
     // logged error naming `nameForErrors` when it cannot be decoded.
     static Texture2D* createWithData(const uint8_t* data, size_t size,
                                      const std::string& nameForErrors);
+    // Loads the file at `path` (a full path): a PVR file's header is checked now and its
+    // pixels read on first use, anything else is decoded now. Null with a logged error when
+    // the file cannot be read or is not a valid image.
+    static Texture2D* createWithFile(const std::string& path);
     ~Texture2D() override;
 
     int getPixelsWide() const { return m_iWidth; }
     int getPixelsHigh() const { return m_iHeight; }
+    // In points (texels / content scale).
     Size getContentSize() const {
+        return Size(static_cast<float>(m_iWidth) / m_fContentScale,
+                    static_cast<float>(m_iHeight) / m_fContentScale);
+    }
+    Size getContentSizeInPixels() const {
         return Size(static_cast<float>(m_iWidth), static_cast<float>(m_iHeight));
     }
-    const std::vector<uint8_t>& getPixels() const { return m_pixels; }
+    float getContentScale() const { return m_fContentScale; }
+    // Values <= 0 are ignored.
+    void setContentScale(float scale);
+    // The content scale given to textures created from now on (1 at start).
+    static void setDefaultContentScale(float scale);
+    static float getDefaultContentScale();
+    const std::vector<uint8_t>& getPixels() const {
+        if (!m_pendingFile.empty())
+            readPendingPixels();
+        return m_pixels;
+    }
+    // False while a PVR file's pixels are still unread.
+    bool hasPixels() const { return m_pendingFile.empty(); }
     // Colour of one texel, (0, 0) the top-left; transparent black outside the image.
     Color4B getPixel(int x, int y) const;
     // The file name it was loaded from (cache key), "" for textures made in code.
@@ -40,10 +64,17 @@ public:
 
 protected:
     Texture2D();
+    // Reads the deferred pixels; a file gone or cut short since its header was checked gives
+    // transparent pixels and a logged error.
+    void readPendingPixels() const;
 
     int m_iWidth = 0;
     int m_iHeight = 0;
-    std::vector<uint8_t> m_pixels;
+    float m_fContentScale = 1.0f;
+    // Filled on first use while m_pendingFile names the file they are still in.
+    mutable std::vector<uint8_t> m_pixels;
+    mutable std::string m_pendingFile;
+    uint64_t m_uPendingOffset = 0;
     std::string m_path;
     uint64_t m_uId = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/file_utils.h"
+#include "engine/scene/bitmap_font.h"
 #include "engine/scene/texture2d.h"
 
 #include <vector>
@@ -17,6 +18,7 @@ TextureCache* TextureCache::getInstance() {
 }
 
 void TextureCache::destroyInstance() {
+    BitmapFont::purgeCachedFonts();
     delete g_pTextureCache;
     g_pTextureCache = nullptr;
 }
@@ -34,17 +36,16 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         engineLog("texture \"%s\": file not found", path.c_str());
         return nullptr;
     }
-    std::vector<uint8_t> data;
-    if (!files->getDataFromFile(fullPath, data)) {
-        engineLog("texture \"%s\": cannot be read", fullPath.c_str());
-        return nullptr;
-    }
-    Texture2D* texture = Texture2D::createWithData(data.data(), data.size(), fullPath);
+    // Keyed by the file found, so a sheet's texture (named beside its plist) and the same
+    // image named by the game are one texture, and one batch.
+    if (auto it = m_textures.find(fullPath); it != m_textures.end())
+        return it->second;
+    Texture2D* texture = Texture2D::createWithFile(fullPath);
     if (texture == nullptr)
         return nullptr;
     texture->setPath(path);
     texture->retain();
-    m_textures[path] = texture;
+    m_textures[fullPath] = texture;
     return texture;
 }
 
@@ -60,8 +61,12 @@ void TextureCache::addTexture(const std::string& key, Texture2D* texture) {
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
-    auto it = m_textures.find(key);
-    return it == m_textures.end() ? nullptr : it->second;
+    if (auto it = m_textures.find(key); it != m_textures.end())
+        return it->second;
+    if (auto it = m_textures.find(FileUtils::getInstance()->fullPathForFilename(key));
+        it != m_textures.end())
+        return it->second;
+    return nullptr;
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
@@ -76,10 +81,8 @@ void TextureCache::removeTexture(Texture2D* texture) {
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
-    if (auto it = m_textures.find(key); it != m_textures.end()) {
-        it->second->release();
-        m_textures.erase(it);
-    }
+    if (Texture2D* texture = getTextureForKey(key))
+        removeTexture(texture);
 }
 
 void TextureCache::removeAllTextures() {

@@ -6,18 +6,21 @@
 class Texture2D;
 
 // Textures by file name. Files are found through FileUtils' search paths; PNG files go
-// through SDL2_image, ".pvr" files through the PVR reader.
+// through SDL2_image, ".pvr" files through the PVR reader (header now, pixels on first use).
 class TextureCache {
 public:
     static TextureCache* getInstance();
-    // Drops every texture and the instance (tests).
+    // Drops every texture, the cached bitmap fonts (which hold their page textures) and the
+    // instance (tests, harness teardown).
     static void destroyInstance();
 
     // The cached texture for `path`, loading it on first use; null (and a logged error) when
-    // the file is missing or cannot be decoded.
+    // the file is missing or cannot be decoded. Names that lead to the same file share one
+    // texture.
     Texture2D* addImage(const std::string& path);
     // Registers a texture made in code under `key` (retained); replaces an older one.
     void addTexture(const std::string& key, Texture2D* texture);
+    // By the key given to addTexture, or a name addImage would resolve to a loaded file.
     Texture2D* getTextureForKey(const std::string& key) const;
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& key);

@@ -7,6 +7,7 @@
 #include "engine/core/director.h"
 #include "engine/core/view.h"
 #include "engine/platform/file_utils.h"
+#include "engine/platform/jni_helper.h"
 #include "engine/platform/open_url.h"
 #include "engine/platform/user_default.h"
 #include "engine/render/null_backend.h"
@@ -43,6 +44,9 @@ void Harness::setUp(const Options& options) {
     setOpenURLHook([this](const std::string& url) {
         m_openedURLs.push_back(url);
         return m_bOpenURLResult;
+    });
+    JniHelper::setLookupHook([this](const char* classPath, const char* method, const char* sig) {
+        m_javaCalls.push_back(std::string(classPath) + "." + method + " " + sig);
     });
 
     m_writablePath = options.writablePath;
@@ -98,6 +102,7 @@ Harness::~Harness() {
     UserDefault::setFilePath("");
     FileUtils::destroyInstance();
     setOpenURLHook({});
+    JniHelper::setLookupHook({});
     setEngineLogHook({});
     if (m_bOwnsWritablePath) {
         std::error_code ignored;
@@ -225,6 +230,7 @@ void Harness::clearCaptures() {
     m_pAudio->clearCalls();
     m_openedURLs.clear();
     m_logLines.clear();
+    m_javaCalls.clear();
 }
 
 // --- pictures -------------------------------------------------------------------------------

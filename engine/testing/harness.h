@@ -20,9 +20,9 @@ class View;
 // Drives the engine for tests: a Director with a view of a chosen frame size and a render
 // backend, frames stepped at a fixed dt, input injected between frames (pixels, y up, origin
 // bottom-left), and everything the game sends outwards captured: sounds and music (a
-// recording audio backend), opened URLs, log lines. Settings live in a fresh temporary
-// writable folder unless one is given. The destructor tears the Director, the caches and the
-// singletons down, so one test cannot leak into the next. One Harness at a time.
+// recording audio backend), opened URLs, calls into Java, log lines. Settings live in a fresh
+// temporary writable folder unless one is given. The destructor tears the Director, the caches and
+// the singletons down, so one test cannot leak into the next. One Harness at a time.
 class Harness {
 public:
     enum class Backend {
@@ -100,6 +100,9 @@ public:
     // While false, openURL answers false (the platform refused) but still records the URL.
     void setOpenURLResult(bool result) { m_bOpenURLResult = result; }
     const std::vector<std::string>& getLogLines() const { return m_logLines; }
+    // Every call the game tried into Java, as "class.method signature" (none succeeds here:
+    // there is no VM, so each takes its "method missing" path).
+    const std::vector<std::string>& getJavaCalls() const { return m_javaCalls; }
     bool logContains(const std::string& text) const;
     void clearCaptures();
 
@@ -126,4 +129,5 @@ private:
     bool m_bOpenURLResult = true;
     std::vector<std::string> m_openedURLs;
     std::vector<std::string> m_logLines;
+    std::vector<std::string> m_javaCalls;
 };

@@ -11,6 +11,8 @@ class GameObject;
 class Ground;
 class Label;
 class Menu;
+class MyMenuItem;
+class MenuItem;
 class Obstacle;
 class Player;
 class SpeedChange;
@@ -58,6 +60,14 @@ public:
     void onMouseDown(EventMouse* event) override;
     virtual void ShowMenu(int menu);
     virtual void HideMenu(int nextMenu);
+    // The pause key of the desktop front end (Escape, P, gamepad Start): exactly what a tap on
+    // the pause button does. False when the game cannot be paused now.
+    bool OnPauseButton();
+    // Banner height at the top of the screen in design units; 0 without a banner.
+    float GetHUDDeltaY() const;
+    bool CanTakeEveryplayThumbnail() override;
+    bool CanSaveEveryplayThumbnail() override;
+    bool ShouldPlayEveryplayPreview() override;
 
     // --- play loop --------------------------------------------------------------------------
     void BeginPlayState(int state);
@@ -144,6 +154,28 @@ public:
     void UpdateWorldBackground();
     void RefreshHUD();
 
+    // --- screen nodes and menu state, for the front end and tests ---------------------------
+    Node* GetHUDNode() const { return m_pHUDNode; }
+    Sprite* GetPauseButton() const { return m_pPauseButton; }
+    Sprite* GetShareIcon() const { return m_pShareIcon; }
+    Label* GetScoreLabel() const { return m_pScoreLabel; }
+    Label* GetLevelLabel() const { return m_pLevelLabel; }
+    Label* GetTokensLabel() const { return m_pTokensLabel; }
+    Menu* GetPauseMenu() const { return m_pPauseMenu; }
+    Menu* GetTokenMenu() const { return m_pTokenMenu; }
+    // The button of a menu by its tag (0 resume … 4 no); null for another tag.
+    MenuItem* GetMenuButton(int tag) const;
+    int GetMenuPhase() const { return m_iMenuPhase; }
+    float GetMenuTime() const { return m_fMenuTime; }
+    float GetPauseMenuSlide() const { return m_fPauseMenuSlide; }
+    float GetTokenMenuSlide() const { return m_fTokenMenuSlide; }
+    // world index 0..2, piece 1..3; the copy draws the piece where the sequence repeats.
+    Sprite* GetBackgroundPiece(int world, int piece, bool copy = false) const;
+    int GetBackgroundWorld() const { return m_iBackgroundWorld; }
+    int GetBackgroundFirstPiece() const { return m_iBackgroundFirstPiece; }
+    float GetBackgroundScrollX() const { return m_fBackgroundScrollX; }
+    void SetBackgroundScrollX(float x) { m_fBackgroundScrollX = x; }
+
     // --- state, read by the world, the screen, the simulator and tests ----------------------
     Player* GetPlayer() const { return m_pPlayer; }
     int GetPlayState() const { return m_iPlayState; }
@@ -206,6 +238,14 @@ private:
     void ShowTutorialHints(int kind);
     void LayoutTutorial(float t);
     void AnimateShareIcon(float dt);
+    void CreateHUD();
+    void CreateMessages();
+    void CreateWorldBackground();
+    void CreatePauseMenu();
+    void CreateUseTokenMenu();
+    MyMenuItem* CreateMenuButton(Menu* menu, const char* frame, int tag, float x, float y);
+    void PlaceMenu(Menu* menu, float y);
+    void SetTokenLabelsOpacity(float fraction);
 
     // play loop, in the order of the data model
     int m_iPlayState = EPlayState_Ready;
@@ -275,6 +315,10 @@ private:
     // background
     int m_iBackgroundWorld = -1;
     Sprite* m_pBackgroundPieces[3][3] = {};
+    // A second sprite per piece: wide screens show a piece again where the sequence repeats
+    // while it is still on screen at its first place.
+    Sprite* m_pBackgroundRepeats[3][3] = {};
+    Sprite** m_pWorldBackgroundRepeats = nullptr;
     Sprite** m_pWorldBackground = nullptr;
     float m_fBackgroundScrollX = 0.0f;
     int m_iBackgroundFirstPiece = 1;
@@ -288,6 +332,8 @@ private:
     float m_fMenuSlide = 0.0f;
     Menu* m_pPauseMenu = nullptr;
     Menu* m_pTokenMenu = nullptr;
+    MyMenuItem* m_pMenuButtons[5] = {};
+    Label* m_pTokenLabels[3] = {};
     float m_fPauseMenuSlide = 0.0f;
     float m_fTokenMenuSlide = 0.0f;
 };

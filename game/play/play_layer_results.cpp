@@ -58,7 +58,7 @@ bool PlayLayer::GotoNextLevel(bool skip) {
 
     m_bVideoAdPending = false;
     m_bInterstitialAdPending = false;
-    const int store = gm->GetStorePlatform();
+    const int store = gm->GetAndroidPlatform();
     if (store == EStorePlatform_GooglePlay || store == EStorePlatform_Opera) {
         AppConfig* config = AppConfig::Instance();
         PlayServices* services = PlayServices::Get();

@@ -1,16 +1,15 @@
-// The play screen: the nodes the play layer creates, the HUD, taps, the pause and use-token
-// menus and the parallax background. This first cut keeps to what the play loop needs (the
-// messages, the fade, the HUD text, jump taps and the menu state); art placement, the menu
-// nodes and the background pieces are filled in with the rest of the screen.
+// The play screen: the nodes the play layer creates once (HUD, messages, tutorial hints, fade,
+// share icon, world background), showing and hiding the screen, the HUD refresh and the
+// parallax background. Input is in play_layer_input.cpp, the menus in play_layer_menus.cpp.
 
+#include "app/app_config.h"
 #include "app/game_manager.h"
-#include "engine/audio/audio_engine.h"
-#include "engine/core/event_mouse.h"
-#include "engine/core/touch.h"
+#include "app/game_scene.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_batch_node.h"
 #include "game/play/play_layer.h"
+#include "game/play/play_services.h"
 #include "game/world/ground.h"
 #include "game/world/player.h"
 
@@ -19,13 +18,14 @@
 
 namespace {
 constexpr int kBatchNodeCapacity = 29;
-constexpr int kMenuOpening = 0;
-constexpr int kMenuClosing = 1;
-constexpr int kMenuOpen = 2;
 constexpr int kMenuClosed = 3;
-constexpr int kPauseMenu = 0;
-constexpr int kTokenMenu = 1;
+// The in-game UI layer of the game scene carries the HUD.
+constexpr int kHUDLayerTag = 1;
+constexpr float kHUDMargin = 10.0f;
+constexpr float kHUDLineStep = 50.0f;
 
+// A sprite of a sheet frame, hidden; an empty sprite when the frame is missing, so the screen
+// still works (and tests run) without the art.
 Sprite* AddFrameSprite(Node* parent, const char* frame, int z) {
     Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
     if (!sprite)
@@ -33,6 +33,29 @@ Sprite* AddFrameSprite(Node* parent, const char* frame, int z) {
     sprite->setVisible(false);
     parent->addChild(sprite, z);
     return sprite;
+}
+
+// A plain rectangle of the white texture in `color`.
+Sprite* AddPlainSprite(Node* parent, const Rect& rect, const Color3B& color, int z) {
+    Sprite* sprite = Sprite::create("empty_texture.png");
+    if (!sprite)
+        sprite = Sprite::create();
+    sprite->setTextureRect(rect);
+    sprite->setColor(color);
+    sprite->setOpacity(127);
+    sprite->setVisible(false);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+Label* AddLabel(Node* parent, const char* text, const Vec2& position, float scale, int z) {
+    Label* label = Label::createWithBMFont("font.fnt", text);
+    if (!label)
+        return nullptr;
+    label->setScale(scale);
+    label->setPosition(position);
+    parent->addChild(label, z);
+    return label;
 }
 } // namespace
 
@@ -67,21 +90,41 @@ bool PlayLayer::init() {
         return false;
     m_pPlayer->retain();
     m_pGround->retain();
+    CreatePauseMenu();
+    CreateUseTokenMenu();
     return true;
 }
 
 void PlayLayer::CreateScreen() {
-    const float W = m_fDesignWidth;
-    const float H = m_fDesignHeight;
     m_pBatchNode = SpriteBatchNode::create("game_sprites.png", kBatchNodeCapacity);
     if (m_pBatchNode)
         addChild(m_pBatchNode, 1);
 
-    m_pHUDNode = Node::create();
-    addChild(m_pHUDNode, 10);
+    // The HUD lives on the in-game UI layer above this one; a play layer made on its own (the
+    // simulator, tests) keeps its HUD in a node of its own.
+    GameScene* scene = GameManager::Instance()->GetGameScene();
+    m_pHUDNode = scene ? scene->getChildByTag(kHUDLayerTag) : nullptr;
+    if (!m_pHUDNode || m_pHUDNode == this) {
+        m_pHUDNode = Node::create();
+        addChild(m_pHUDNode, 10);
+    }
+    AppConfig::Instance()->setAdParentNode(this);
 
     m_pShareIcon = AddFrameSprite(m_pHUDNode, "ui_share_icon.psd", 15);
     m_pShareIcon->setAnchorPoint(Vec2(0.0f, 0.5f));
+    // The gameplay-video preview is set up only where recording is supported; this platform
+    // does not record.
+    CreateHUD();
+    CreateMessages();
+    m_pWorldBackground = nullptr;
+    m_pWorldBackgroundRepeats = nullptr;
+    m_iBackgroundWorld = -1;
+    CreateWorldBackground();
+}
+
+void PlayLayer::CreateHUD() {
+    const float W = m_fDesignWidth;
+    const float H = m_fDesignHeight;
     m_pPauseButton = AddFrameSprite(m_pHUDNode, "hud_pause.psd", 12);
     m_pPauseButton->setVisible(true);
     const Size pause = m_pPauseButton->getContentSize();
@@ -90,15 +133,17 @@ void PlayLayer::CreateScreen() {
     Label** labels[3] = {&m_pScoreLabel, &m_pLevelLabel, &m_pTokensLabel};
     const char* texts[3] = {"SCORE: 0", "LEVEL: 0", "TOKENS: 0"};
     for (int i = 0; i < 3; ++i) {
-        Label* label = Label::createWithBMFont("font.fnt", texts[i]);
-        if (!label)
-            continue;
-        label->setAnchorPoint(Vec2(0.0f, 1.0f));
-        label->setPosition(10.0f, H - 10.0f - 50.0f * static_cast<float>(i));
-        m_pHUDNode->addChild(label, 12);
+        const float y = H - kHUDMargin - kHUDLineStep * static_cast<float>(i);
+        Label* label = AddLabel(m_pHUDNode, texts[i], Vec2(kHUDMargin, y), 1.0f, 12);
+        if (label)
+            label->setAnchorPoint(Vec2(0.0f, 1.0f));
         *labels[i] = label;
     }
+}
 
+void PlayLayer::CreateMessages() {
+    const float W = m_fDesignWidth;
+    const float H = m_fDesignHeight;
     m_pTapToStartSprite = AddFrameSprite(m_pHUDNode, "msg_taptostart.psd", 15);
     m_pLevelCompleteSprite = AddFrameSprite(m_pHUDNode, "msg_levelcomplete.psd", 15);
     for (int w = 0; w < 3; ++w) {
@@ -106,27 +151,64 @@ void PlayLayer::CreateScreen() {
         std::snprintf(name, sizeof name, "msg_world%icompleted.psd", w + 1);
         m_pWorldCompleteSprites[w] = AddFrameSprite(m_pHUDNode, name, 15);
     }
+    for (Sprite* message : {m_pTapToStartSprite, m_pLevelCompleteSprite, m_pWorldCompleteSprites[0],
+                            m_pWorldCompleteSprites[1], m_pWorldCompleteSprites[2]})
+        message->setPosition(W * 0.5f, H * 0.5f);
+
     m_pSmallJumpSprite = AddFrameSprite(m_pHUDNode, "msg_smalljump.psd", 15);
     m_pBigJumpSprite = AddFrameSprite(m_pHUDNode, "msg_bigjump.psd", 15);
     m_pBouncePadSprite = AddFrameSprite(m_pHUDNode, "msg_bouncepad.psd", 15);
+    m_pSmallJumpSprite->setPosition(
+        W * 0.5f, m_fGroundY + 2.0f * m_pSmallJumpSprite->getContentSize().height);
+    m_pBigJumpSprite->setPosition(W * 0.5f,
+                                  m_fGroundY + 2.0f * m_pBigJumpSprite->getContentSize().height);
+    m_pBouncePadSprite->setPosition(W * 0.5f, m_fGroundY);
 
-    m_pDividerSprite = Sprite::create();
-    m_pDividerSprite->setTextureRect(Rect(0.0f, 0.0f, 20.0f, H));
-    m_pDividerSprite->setColor(Color3B(230, 204, 0));
+    const float h = m_pSmallJumpSprite->getContentSize().height;
+    const char* texts[6] = {"tap the left",  "half of the screen", "for a small jump",
+                            "tap the right", "half of the screen", "for a big jump"};
+    const float rows[3] = {1.25f, 0.85f, 0.45f};
+    for (int i = 0; i < 6; ++i) {
+        const float x = i < 3 ? W / 4.0f : 3.0f * W / 4.0f;
+        m_pHintLabels[i] =
+            AddLabel(m_pHUDNode, texts[i], Vec2(x, m_fGroundY + h * rows[i % 3]), 0.9f, 16);
+        if (m_pHintLabels[i])
+            m_pHintLabels[i]->setVisible(false);
+    }
+
+    m_pDividerSprite =
+        AddPlainSprite(m_pHUDNode, Rect(0.0f, 0.0f, 20.0f, H), Color3B(230, 204, 0), 15);
     m_pDividerSprite->setAnchorPoint(Vec2(0.5f, 0.0f));
     m_pDividerSprite->setPosition(W * 0.5f, 0.0f);
-    m_pDividerSprite->setOpacity(127);
-    m_pDividerSprite->setVisible(false);
-    m_pHUDNode->addChild(m_pDividerSprite, 15);
 
-    m_pFadeSprite = Sprite::create();
-    m_pFadeSprite->setTextureRect(Rect(0.0f, 0.0f, W, H));
-    m_pFadeSprite->setColor(Color3B::BLACK);
+    m_pFadeSprite = AddPlainSprite(m_pHUDNode, Rect(0.0f, 0.0f, W, H), Color3B::BLACK, 14);
     m_pFadeSprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     m_pFadeSprite->setPosition(0.0f, 0.0f);
-    m_pFadeSprite->setOpacity(127);
-    m_pFadeSprite->setVisible(false);
-    m_pHUDNode->addChild(m_pFadeSprite, 14);
+}
+
+void PlayLayer::CreateWorldBackground() {
+    for (int world = 0; world < 3; ++world) {
+        for (int piece = 0; piece < 3; ++piece) {
+            char name[32];
+            std::snprintf(name, sizeof name, "bg0%i_%i.pvr", world + 1, piece + 1);
+            for (Sprite** slot :
+                 {&m_pBackgroundPieces[world][piece], &m_pBackgroundRepeats[world][piece]}) {
+                Sprite* sprite = Sprite::create(name);
+                if (!sprite)
+                    sprite = Sprite::create();
+                sprite->setVisible(false);
+                sprite->setAnchorPoint(Vec2(0.5f, 0.0f));
+                addChild(sprite, 0);
+                *slot = sprite;
+            }
+        }
+    }
+}
+
+Sprite* PlayLayer::GetBackgroundPiece(int world, int piece, bool copy) const {
+    if (world < 0 || world > 2 || piece < 1 || piece > 3)
+        return nullptr;
+    return copy ? m_pBackgroundRepeats[world][piece - 1] : m_pBackgroundPieces[world][piece - 1];
 }
 
 // --- showing and hiding ---------------------------------------------------------------------
@@ -154,6 +236,8 @@ void PlayLayer::OnShow() {
     }
     UpdateWorldBackground();
     BeginPlayState(EPlayState_Ready);
+    if (AppConfig::Instance()->getEnableBannerAds())
+        PlayServices::Get()->ShowBannerAds();
 }
 
 void PlayLayer::OnHide() {
@@ -161,187 +245,41 @@ void PlayLayer::OnHide() {
     m_pHUDNode->setVisible(false);
     m_iPreviousMenu = -1;
     m_iMenu = -1;
+    if (AppConfig::Instance()->getEnableBannerAds())
+        PlayServices::Get()->HideBannerAds();
 }
 
 void PlayLayer::OnApplicationEnterBackground() {
     if (isVisible() && m_iPlayState == EPlayState_Playing && m_iMenu == -1) {
         PauseGame(true);
-        ShowMenu(kPauseMenu);
+        ShowMenu(0);
     }
 }
 
-// --- input ----------------------------------------------------------------------------------
-
-bool PlayLayer::onTouchBegan(Touch* touch, Event*) {
-    if (!isVisible() || !IsValidWorldIndex(m_iWorld))
-        return false;
+float PlayLayer::GetHUDDeltaY() const {
+    if (!AppConfig::Instance()->getEnableBannerAds())
+        return 0.0f;
+    const float pixels = PlayServices::Get()->GetBannerAdHeight();
     GameManager* gm = GameManager::Instance();
-    switch (m_iPlayState) {
-    case EPlayState_Ready:
-    case EPlayState_ReadyAfterFade:
-    case EPlayState_Tutorial:
-        if (m_iMessagePhase == EMessagePhase_Shown)
-            m_iMessagePhase = EMessagePhase_Out;
-        break;
-    case EPlayState_Playing: {
-        if (IsGamePaused())
-            break;
-        const Vec2 p = touch->getLocation();
-        if (gm->IsPointInSprite(p, m_pPauseButton, ScaleFactorDefault, true)) {
-            ShowMenu(kPauseMenu);
-            PauseGame(true);
-            PlaySound("btn_tap");
-            break;
-        }
-        const float s = gm->GetSizeScaleFactor();
-        const float top = (m_fDesignHeight - GetHUDDeltaY()) * s;
-        if (p.y >= top)
-            break; // the band under the banner
-        if (p.x < m_fDesignWidth * 0.5f * s)
-            RequestSmallJump();
-        else
-            RequestBigJump();
-        break;
-    }
-    case EPlayState_LevelComplete:
-        if (m_iMessagePhase == EMessagePhase_Shown && m_pShareIcon->isVisible() &&
-            gm->IsPointInSprite(touch->getLocation(), m_pShareIcon, ScaleFactorDefault, true)) {
-            StopEveryplayRecording();
-            PlaySound("btn_tap");
-            SocialShare();
-        } else if (m_iMessagePhase == EMessagePhase_Shown && m_fMessageTime > 0.5f &&
-                   !m_bSkipLevel) {
-            m_iMessagePhase = EMessagePhase_Out;
-            m_fMessageTime = 0.0f;
-            SetFadeOpacity(0.0f);
-            ShowFade(true);
-            m_pShareIcon->setVisible(false);
-            ResetEveryplayThumbnails();
-        }
-        break;
-    case EPlayState_WorldComplete:
-        if (m_iMessagePhase == EMessagePhase_Shown) {
-            m_iMessagePhase = EMessagePhase_Out;
-            gm->StopMusic();
-        }
-        break;
-    default:
-        break;
-    }
-    return true;
+    const float k = gm->GetSizeScaleFactor();
+    if (pixels <= 0.0f || k <= 0.0f)
+        return 0.0f;
+    return pixels / k * gm->GetDeviceUnitScaleFactor();
 }
 
-void PlayLayer::onMouseDown(EventMouse* event) {
-    if (!isVisible() || event->getMouseButton() != EventMouse::MouseButton::Right)
-        return;
-    if (m_iPlayState == EPlayState_Ready || m_iPlayState == EPlayState_ReadyAfterFade ||
-        m_iPlayState == EPlayState_Tutorial) {
-        if (m_iMessagePhase == EMessagePhase_Shown)
-            m_iMessagePhase = EMessagePhase_Out;
-    } else if (m_iPlayState == EPlayState_Playing && !IsGamePaused()) {
-        RequestBigJump();
-    }
+// --- gameplay video -------------------------------------------------------------------------
+
+bool PlayLayer::CanTakeEveryplayThumbnail() {
+    return m_iPlayState == EPlayState_Playing && m_iMenu == -1;
 }
 
-// --- menus ----------------------------------------------------------------------------------
-
-void PlayLayer::ShowMenu(int menu) {
-    m_iPreviousMenu = m_iMenu;
-    m_iNextMenu = -1;
-    m_iMenu = menu;
-    m_iMenuPhase = kMenuOpening;
-    m_fMenuTime = 0.0f;
-    if (m_iPreviousMenu == -1)
-        SetFadeOpacity(0.0f);
-    ShowFade(true);
-    m_fMenuSlide = menu == kPauseMenu ? m_fPauseMenuSlide : m_fTokenMenuSlide;
+bool PlayLayer::CanSaveEveryplayThumbnail() {
+    return m_iPlayState == EPlayState_Playing && m_iMenu == -1;
 }
 
-void PlayLayer::HideMenu(int nextMenu) {
-    if (m_iMenuPhase != kMenuClosed) {
-        m_iMenuPhase = kMenuClosing;
-        m_fMenuTime = 0.0f;
-        m_iNextMenu = nextMenu;
-        return;
-    }
-    ShowFade(false);
-    GameManager* gm = GameManager::Instance();
-    const int menu = m_iMenu;
-    m_iMenu = -1;
-    m_iPreviousMenu = -1;
-    m_iNextMenu = -1;
-    if (menu == kPauseMenu) {
-        if (m_iMenuChoice == 0) {
-            PauseGame(false);
-            gm->ResumeMusic();
-        } else if (m_iMenuChoice == 1) {
-            // The effects were paused with the game; none may stay paused in the menus.
-            AudioEngine::getInstance()->resumeAllEffects();
-            ReportStarAchievements();
-            SubmitHighscores();
-            gm->RunSceneWithId(ESceneId_Menu, kDefaultMenuId);
-        }
-    } else if (menu == kTokenMenu && m_iMenuChoice == 3) {
-        PauseGame(false);
-        // Skipping needs a token; the menu offers it only then, and a skip without one is
-        // refused here too.
-        if (IsValidWorldIndex(m_iWorld) && gm->m_iWorldTokens[m_iWorld] > 0) {
-            BeginPlayState(EPlayState_LevelComplete);
-            m_bSkipLevel = true;
-        }
-        gm->ResumeMusic();
-    }
-}
-
-void PlayLayer::AnimateMenu(float dt) {
-    if (m_iMenuPhase == kMenuOpening) {
-        m_fMenuTime += 2.0f * dt;
-        if (m_fMenuTime >= 1.0f) {
-            m_fMenuTime = 1.0f;
-            m_iMenuPhase = kMenuOpen;
-        }
-        if (m_iPreviousMenu == -1)
-            SetFadeOpacity(m_fMenuTime * 0.5f);
-    } else if (m_iMenuPhase == kMenuClosing) {
-        m_fMenuTime += 2.0f * dt;
-        if (m_fMenuTime >= 1.0f) {
-            m_fMenuTime = 1.0f;
-            m_iMenuPhase = kMenuClosed;
-        }
-        if (m_iNextMenu == -1)
-            SetFadeOpacity(0.5f - m_fMenuTime * 0.5f);
-        if (m_iMenuPhase == kMenuClosed) {
-            if (m_iNextMenu != -1)
-                ShowMenu(m_iNextMenu);
-            else
-                HideMenu(-1);
-        }
-    }
-}
-
-void PlayLayer::MenuCallback(Ref* sender) {
-    Node* item = dynamic_cast<Node*>(sender);
-    // Buttons act only while their menu is fully open.
-    if (!item || m_iMenuPhase != kMenuOpen)
-        return;
-    const int tag = item->getTag();
-    switch (tag) {
-    case 0:
-    case 1:
-    case 3:
-        m_iMenuChoice = tag;
-        HideMenu(-1);
-        break;
-    case 2:
-        HideMenu(kTokenMenu);
-        break;
-    case 4:
-        HideMenu(kPauseMenu);
-        break;
-    default:
-        return;
-    }
-    PlaySound("btn_tap");
+bool PlayLayer::ShouldPlayEveryplayPreview() {
+    return m_iPlayState == EPlayState_LevelComplete && !m_bSkipLevel &&
+           m_iMessagePhase == EMessagePhase_Shown && m_iEveryplayThumbnailCount > 0;
 }
 
 // --- HUD and messages -----------------------------------------------------------------------
@@ -349,6 +287,8 @@ void PlayLayer::MenuCallback(Ref* sender) {
 void PlayLayer::RefreshHUD() {
     if (!IsValidWorldIndex(m_iWorld))
         return;
+    // Formatted into fixed buffers: the HUD costs no allocation per frame once the labels
+    // have seen their longest text.
     std::snprintf(m_szHUDText[0], sizeof m_szHUDText[0], "SCORE: %i",
                   m_iPreviousLevelsScore + m_iScore);
     std::snprintf(m_szHUDText[1], sizeof m_szHUDText[1], "LEVEL: %i", m_iLevel);
@@ -356,8 +296,17 @@ void PlayLayer::RefreshHUD() {
                   GameManager::Instance()->m_iWorldTokens[m_iWorld]);
     Label* labels[3] = {m_pScoreLabel, m_pLevelLabel, m_pTokensLabel};
     for (int i = 0; i < 3; ++i)
-        if (labels[i])
+        if (labels[i] && labels[i]->getString() != m_szHUDText[i])
             labels[i]->setString(m_szHUDText[i]);
+
+    if (!AppConfig::Instance()->getEnableBannerAds())
+        return;
+    const float H = m_fDesignHeight;
+    const float d = GetHUDDeltaY();
+    m_pPauseButton->setPositionY(H - (m_pPauseButton->getContentSize().height * 0.5f + d));
+    for (int i = 0; i < 3; ++i)
+        if (labels[i])
+            labels[i]->setPositionY(H - (d + kHUDMargin + kHUDLineStep * static_cast<float>(i)));
 }
 
 void PlayLayer::ParkAndHideMessages() {
@@ -385,22 +334,15 @@ void PlayLayer::HideHints() {
 }
 
 void PlayLayer::ShowTutorialHints(int kind) {
-    if (m_pDividerSprite)
-        m_pDividerSprite->setOpacity(0);
-    if (kind == 0) {
-        m_pSmallJumpSprite->setVisible(true);
-        m_pBigJumpSprite->setVisible(true);
-        for (Label* l : m_pHintLabels) {
-            if (!l)
-                continue;
-            l->setOpacity(0);
-            l->setVisible(true);
-        }
-        m_pDividerSprite->setVisible(true);
-    } else {
-        m_pBouncePadSprite->setVisible(true);
-        m_pDividerSprite->setVisible(false);
-    }
+    // The divider and the six labels explain the two halves; the bounce-pad hint stands alone.
+    const bool jumps = kind == 0;
+    m_pSmallJumpSprite->setVisible(jumps);
+    m_pBigJumpSprite->setVisible(jumps);
+    m_pDividerSprite->setVisible(jumps);
+    for (Label* l : m_pHintLabels)
+        if (l)
+            l->setVisible(jumps);
+    m_pBouncePadSprite->setVisible(!jumps);
     LayoutTutorial(0.0f);
 }
 
@@ -416,7 +358,7 @@ void PlayLayer::LayoutTutorial(float t) {
         m_pBouncePadSprite->setPositionX(W * 0.5f + (leaving ? x0 : -x0) * (1.0f - t));
     }
     SetFadeOpacity(t * 0.5f);
-    const uint8_t opacity = static_cast<uint8_t>(t * 255.0f);
+    const uint8_t opacity = static_cast<uint8_t>(std::clamp(t, 0.0f, 1.0f) * 255.0f);
     m_pDividerSprite->setOpacity(opacity);
     for (Label* l : m_pHintLabels)
         if (l)
@@ -429,7 +371,7 @@ void PlayLayer::LayoutMessage(Sprite* message, float x) {
 }
 
 float PlayLayer::MessageOffscreenDistance(Sprite* message) const {
-    float half = message ? message->getContentSize().width * 0.5f : 0.0f;
+    const float half = message ? message->getContentSize().width * 0.5f : 0.0f;
     return m_fDesignWidth * 0.5f + half;
 }
 
@@ -460,9 +402,62 @@ void PlayLayer::AnimateShareIcon(float dt) {
 // --- background -----------------------------------------------------------------------------
 
 void PlayLayer::PrepareWorldBackground() {
+    if (m_iBackgroundWorld != m_iWorld) {
+        if (m_pWorldBackground)
+            for (int i = 0; i < 3; ++i) {
+                m_pWorldBackground[i]->setVisible(false);
+                m_pWorldBackgroundRepeats[i]->setVisible(false);
+            }
+        const bool valid = IsValidWorldIndex(m_iWorld);
+        m_pWorldBackground = valid ? m_pBackgroundPieces[m_iWorld] : nullptr;
+        m_pWorldBackgroundRepeats = valid ? m_pBackgroundRepeats[m_iWorld] : nullptr;
+        if (m_pWorldBackground)
+            for (int i = 0; i < 3; ++i)
+                m_pWorldBackground[i]->setVisible(true);
+    }
     m_iBackgroundWorld = m_iWorld;
     m_iBackgroundFirstPiece = 1;
     m_fBackgroundScrollX = 0.0f;
 }
 
-void PlayLayer::UpdateWorldBackground() {}
+void PlayLayer::UpdateWorldBackground() {
+    if (!m_pWorldBackground)
+        return;
+    for (int i = 0; i < 3; ++i) {
+        m_pWorldBackground[i]->setVisible(false);
+        m_pWorldBackgroundRepeats[i]->setVisible(false);
+    }
+    const float P = m_pWorldBackground[0]->getContentSize().width;
+    if (P <= 0.0f)
+        return;
+    const float W = m_fDesignWidth;
+    float& X = m_fBackgroundScrollX;
+    if (X + static_cast<float>(m_iBackgroundFirstPiece) * P < 0.0f) {
+        ++m_iBackgroundFirstPiece;
+        if (m_iBackgroundFirstPiece > 3) {
+            X += 3.0f * P;
+            m_iBackgroundFirstPiece = 1;
+        }
+    }
+    const float y = -m_fGroundOffsetY / 3.0f;
+    bool allPlaced = false;
+    for (int i = m_iBackgroundFirstPiece; i <= 3; ++i) {
+        Sprite* piece = m_pWorldBackground[i - 1];
+        piece->setPosition(X + static_cast<float>(i - 1) * P + P * 0.5f, y);
+        piece->setVisible(true);
+        if (X + static_cast<float>(i) * P > W)
+            break;
+        allPlaced = i == 3;
+    }
+    if (!allPlaced || X + 3.0f * P >= W)
+        return;
+    // The sequence starts over; a piece still on screen at its first place is drawn again by
+    // its copy.
+    for (int k = 1; k <= 3; ++k) {
+        Sprite* piece = m_pWorldBackgroundRepeats[k - 1];
+        piece->setPosition(X + static_cast<float>(k + 2) * P + P * 0.5f, y);
+        piece->setVisible(true);
+        if (X + static_cast<float>(k + 3) * P > W)
+            break;
+    }
+}

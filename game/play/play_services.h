@@ -15,6 +15,12 @@ public:
     virtual bool IsInterstitialAdReady() { return false; }
     virtual void ShowInterstitialAd() {}
 
+    // The banner at the top of the play screen, when banner ads are enabled.
+    virtual void ShowBannerAds() {}
+    virtual void HideBannerAds() {}
+    // Height of the banner on screen in pixels; 0 while none is displayed.
+    virtual float GetBannerAdHeight() { return 0.0f; }
+
     virtual bool IsSocialGamingAvailable() { return false; }
     virtual void SubmitScore(int score, const std::string& leaderboard) {
         (void)score, (void)leaderboard;

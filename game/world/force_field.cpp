@@ -82,7 +82,7 @@ void ForceField::Setup(Node* parent, int priority, int block, int offsetX, int w
 
     PlaceField();
 
-    const std::string frameName = exitable ? "forcefield_exitable.psd" : "forcefield.psd";
+    const char* frameName = exitable ? "forcefield_exitable.psd" : "forcefield.psd";
     for (int i = 0; i < width; ++i) {
         Sprite* sprite = GetSpriteFromFreeList();
         if (!sprite)

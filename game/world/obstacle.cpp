@@ -37,7 +37,7 @@ void Obstacle::Setup(Node* parent, int priority, int block, int offsetX, int wid
         std::snprintf(frameName, sizeof frameName, "column_%i.psd", width);
     else
         std::snprintf(frameName, sizeof frameName, "obstacle_%ix%i.psd", width, height);
-    m_pBaseSprite->setSpriteFrame(std::string(frameName));
+    m_pBaseSprite->setSpriteFrame(frameName);
     if (parent && !m_pBaseSprite->getParent())
         parent->addChild(m_pBaseSprite, 2);
     UpdatePosition();

@@ -30,7 +30,7 @@ void SpeedChange::Setup(Node* parent, int priority, int block, ESpeedChangeType 
         frame = "speed_up.psd";
     else if (type == ESpeedChangeType_DownStart)
         frame = "speed_down.psd";
-    m_pBaseSprite->setSpriteFrame(std::string(frame));
+    m_pBaseSprite->setSpriteFrame(frame);
     if (parent && !m_pBaseSprite->getParent())
         parent->addChild(m_pBaseSprite, 3);
     UpdatePosition();

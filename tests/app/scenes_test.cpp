@@ -16,10 +16,7 @@
 #include "engine/platform/user_default.h"
 #include "engine/scene/sprite.h"
 #include "engine/testing/harness.h"
-#if __has_include("game/world/player.h")
 #include "game/play/play_layer.h"
-#define HAS_PLAY_LAYER 1
-#endif
 
 #include <gtest/gtest.h>
 
@@ -337,8 +334,7 @@ TEST_F(AppTest, CrossPromotionIsShownOnTheFirstMenuEntryOnly) {
     m_app->applicationDidFinishLaunching();
     GameManager* manager = GameManager::Instance();
     GameRecorder* overlay = GameRecorder::create();
-    overlay->retain();
-    manager->m_pTamsikAdLayer = overlay;
+    setRetained(manager->m_pTamsikAdLayer, static_cast<CommonLayer*>(overlay));
     Frames(3);
     ASSERT_TRUE(manager->IsSceneRunning(ESceneId_Menu));
     EXPECT_EQ(overlay->m_iShows, 1);
@@ -384,7 +380,6 @@ TEST_F(AppTest, MusicAndSoundOptions) {
     EXPECT_FALSE(manager->IsSoundsOn());
 }
 
-#ifdef HAS_PLAY_LAYER
 TEST_F(AppTest, PlayLevelSelectsTheLevelAndItsWorldsMusic) {
     GameManager* manager = StartToMenu();
     manager->PlayLevel(1, 5);
@@ -397,13 +392,10 @@ TEST_F(AppTest, PlayLevelSelectsTheLevelAndItsWorldsMusic) {
     EXPECT_FLOAT_EQ(AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.4f);
 }
 
-#endif
 
 TEST_F(AppTest, GameMusicWithoutAWorldOnlySetsTheVolume) {
     GameManager* manager = StartToMenu();
-#ifdef HAS_PLAY_LAYER
     manager->GetPlayLayer()->SetWorldAndLevel(-1, 0);
-#endif
     manager->StopMusic();
     m_pAudio->clearCalls();
     manager->PlayGameMusic();

@@ -9,33 +9,11 @@
 #include "engine/scene/menu_item_sprite.h"
 
 #include "core_test_support.h"
+#include "tests/support/allocation_counter.h"
 
 // The replaced operators pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
-
-// Counts every heap allocation of the program while counting is on.
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting)
-        ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -96,18 +74,14 @@ TEST_F(SteadyFrames, PlayFramesDoNotAllocate) {
     for (int i = 0; i < 30; ++i)
         oneFrame(i);
     // The counter itself works: a string too long for its inline buffer allocates.
-    g_allocations = 0;
-    g_counting = true;
+    long before = AllocationCount();
     std::string probe(100, 'x');
-    g_counting = false;
-    ASSERT_GT(g_allocations.load(), 0);
+    ASSERT_GT(AllocationCount() - before, 0);
 
-    g_allocations = 0;
-    g_counting = true;
+    before = AllocationCount();
     for (int i = 0; i < 200; ++i)
         oneFrame(i);
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
     EXPECT_EQ(taps, 230);
     EXPECT_GT(touches, 0);
     EXPECT_EQ(keys, 230);

@@ -185,6 +185,29 @@ TEST_F(TouchFixture, ListenerRemovedDuringDispatchIsNotCalled) {
     EXPECT_EQ(log, std::vector<std::string>{"upper began"});
 }
 
+// The dispatcher may hold the last reference of a listener removed during a dispatch; letting
+// go of it must not read the freed listener afterwards (the sanitizer pass sees it).
+TEST_F(TouchFixture, ListenerRemovedDuringDispatchIsReleasedAfterwardsOnce) {
+    EventListenerTouchOneByOne* lowerListener = listen(lower, "lower", true, true);
+    EventListenerTouchOneByOne* other = listen(lower, "other", false, false);
+    frame(); // the pool lets go of both: the dispatcher holds the only references
+    auto* l = EventListenerTouchOneByOne::create();
+    bool removed = false;
+    l->onTouchBegan = [&](Touch*, Event*) {
+        log.push_back("upper began");
+        if (!removed) {
+            director()->getEventDispatcher()->removeEventListener(lowerListener);
+            director()->getEventDispatcher()->removeEventListener(other);
+            removed = true;
+        }
+        return false;
+    };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, upper);
+    tap(1);
+    tap(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"upper began", "upper began"}));
+}
+
 TEST_F(TouchFixture, ClaimerRemovedFromTheSceneGetsNoMoreOfItsTouch) {
     listen(upper, "upper", true, true);
     view->handleTouchesBegin(1, 1.0f, 1.0f);

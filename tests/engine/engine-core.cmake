@@ -10,7 +10,7 @@ zorblet_add_test(engine_core_test
 # Counts heap allocations, so it keeps its own program.
 zorblet_add_test(engine_core_allocation_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/core_allocation_test.cpp
-  LIBS zorblet_engine)
+  LIBS zorblet_engine zorblet_test_allocation_counter)
 zorblet_add_test(engine_harness_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/harness_test.cpp
   LIBS zorblet_engine_testing)

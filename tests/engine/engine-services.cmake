@@ -8,7 +8,7 @@ zorblet_add_test(test_engine_platform SOURCES platform_open_url_test.cpp platfor
                  LIBS zorblet_engine)
 zorblet_add_test(test_engine_jni SOURCES jni_helper_test.cpp LIBS zorblet_engine)
 # A real Java VM, loaded at run time: the engine itself never links libjvm.
-zorblet_add_test(test_engine_jni_vm SOURCES jni_vm_test.cpp LIBS zorblet_engine ${CMAKE_DL_LIBS})
+zorblet_add_test(test_engine_jni_vm SOURCES jni_vm_test.cpp LIBS zorblet_engine ${CMAKE_DL_LIBS} JVM)
 target_compile_definitions(test_engine_jni_vm PRIVATE ZORBLET_LIBJVM="${JAVA_JVM_LIBRARY}")
 zorblet_add_test(test_engine_services_alloc SOURCES platform_allocation_test.cpp
                  LIBS zorblet_engine)

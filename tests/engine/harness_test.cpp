@@ -1,3 +1,4 @@
+#include "engine/platform/jni_helper.h"
 #include "engine/testing/harness.h"
 
 #include "engine/audio/audio_engine.h"
@@ -77,7 +78,7 @@ TEST(Harness, StepsWholeFramesAtItsFixedDt) {
     EXPECT_NEAR(clock->m_fTime, 61.0f / 60.0f + 0.5f, 1e-4f);
 }
 
-TEST(Harness, TapOnAMenuItemIsSeenWithItsSoundUrlAndLog) {
+TEST(Harness, TapOnAMenuItemIsSeenWithItsSoundUrlJavaCallAndLog) {
     Harness harness(800.0f, 600.0f);
     Scene* scene = Scene::create();
     Node* picture = Node::create();
@@ -85,6 +86,8 @@ TEST(Harness, TapOnAMenuItemIsSeenWithItsSoundUrlAndLog) {
     auto* item = MenuItemSprite::create(picture, nullptr, [](Ref*) {
         AudioEngine::getInstance()->playEffect("btn_tap.wav");
         openURL("https://example.org/more");
+        JniMethodInfo info;
+        JniHelper::getStaticMethodInfo(info, "com/example/Helper", "tapped", "()V");
         engineLog("tapped %d", 1);
     });
     item->setPosition(400.0f, 300.0f);
@@ -98,9 +101,11 @@ TEST(Harness, TapOnAMenuItemIsSeenWithItsSoundUrlAndLog) {
     harness.step();
     EXPECT_EQ(harness.getPlayedEffects(), std::vector<std::string>{"btn_tap.wav"});
     EXPECT_EQ(harness.getOpenedURLs(), std::vector<std::string>{"https://example.org/more"});
+    EXPECT_EQ(harness.getJavaCalls(), std::vector<std::string>{"com/example/Helper.tapped ()V"});
     EXPECT_TRUE(harness.logContains("tapped 1"));
     harness.clearCaptures();
     EXPECT_TRUE(harness.getPlayedEffects().empty());
+    EXPECT_TRUE(harness.getJavaCalls().empty());
     EXPECT_TRUE(harness.getLogLines().empty());
 }
 

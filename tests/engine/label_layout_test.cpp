@@ -118,6 +118,13 @@ TEST_F(LabelLayoutTest, PlacesGlyphsWithKerningWrappingAndAlignment) {
     }
 }
 
+TEST_F(LabelLayoutTest, MetricsOfAScaledPageAreHalvedIntoPoints) {
+    m_font->getPageTexture(0)->setContentScale(2);
+    Label* l = label("AV");
+    EXPECT_EQ(l->getContentSize(), Size(5, 5));
+    EXPECT_EQ(l->getGlyphRect(1), Rect(1.5f, 1, 2.5f, 3.5f));
+}
+
 TEST_F(LabelLayoutTest, ChangingTextWidthOrAlignmentLaysOutAgain) {
     Label* l = label("AB AB", 0);
     EXPECT_EQ(l->getContentSize(), Size(25, 10));

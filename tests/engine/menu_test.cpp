@@ -84,6 +84,20 @@ TEST_F(MenuFixture, PressAndReleaseOverAnItemFiresItOnce) {
     EXPECT_TRUE(normals[0]->isVisible());
 }
 
+TEST_F(MenuFixture, ItemWithOnePictureDarkensWhileHeldAndGetsItsColourBack) {
+    Node* picture = image(50.0f, 20.0f);
+    picture->setColor(Color3B(255, 200, 100));
+    auto* single = MenuItemSprite::create(picture, nullptr, [this](Ref*) { log.push_back("one"); });
+    single->setPosition(100.0f, 150.0f);
+    menu->addChild(single);
+    press(200.0f, 300.0f);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(picture->getColor(), Color3B(170, 133, 66));
+    release(200.0f, 300.0f);
+    EXPECT_EQ(picture->getColor(), Color3B(255, 200, 100));
+    EXPECT_EQ(log, std::vector<std::string>{"one"});
+}
+
 struct ReleaseCase {
     const char* label;
     friend void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.label; }

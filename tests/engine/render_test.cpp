@@ -103,6 +103,43 @@ TEST_F(RenderTest, BatchesFollowRunsOfEqualTextureAndBlend) {
     }
 }
 
+// Quads wholly outside the output are dropped without ending a batch; one that only touches
+// the output by a part is drawn, and what is drawn keeps its order.
+TEST_F(RenderTest, QuadsWhollyOutsideTheOutputAreNotDrawnAndDoNotSplitBatches) {
+    Texture2D* a = solidTexture(10, 10, Color4B::WHITE);
+    Texture2D* b = solidTexture(10, 10, Color4B::WHITE);
+    const struct {
+        const char* what;
+        float bx, by; // where the b sprite sits, between two a sprites at (20, 20) and (40, 40)
+        int batches;
+        int quads;
+    } cases[] = {
+        {"on screen", 100, 100, 3, 3},
+        {"left of it", -10, 100, 1, 2},
+        {"right of it", 200, 100, 1, 2},
+        {"below it", 100, -10, 1, 2},
+        {"above it", 100, 200, 1, 2},
+        {"far away", 5000, -3000, 1, 2},
+        {"overlapping the left edge", -9, 100, 3, 3},
+        {"overlapping the top-right corner", 195, 195, 3, 3},
+    };
+    for (const auto& c : cases) {
+        Node* root = Node::create();
+        spriteAt(a, 20, 20, 0, root);
+        spriteAt(b, c.bx, c.by, 0, root);
+        spriteAt(a, 40, 40, 0, root);
+        RecordingBackend backend(Size(200, 200));
+        Renderer renderer(&backend);
+        renderer.render(root);
+        EXPECT_EQ(renderer.getLastBatchCount(), c.batches) << c.what;
+        EXPECT_EQ(renderer.getLastQuadCount(), c.quads) << c.what;
+        auto quads = backend.quads();
+        ASSERT_EQ(static_cast<int>(quads.size()), c.quads) << c.what;
+        EXPECT_EQ(quads.front().pos[0], Vec2(20, 20)) << c.what;
+        EXPECT_EQ(quads.back().pos[0], Vec2(40, 40)) << c.what;
+    }
+}
+
 TEST_F(RenderTest, DrawsNegativeZChildrenFirstThenTheNodeThenTheRest) {
     // Each sprite has its own texture, so the batches name the order.
     Texture2D* tex[6];

@@ -1,4 +1,6 @@
 #include "engine/platform/file_utils.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/sprite_batch_node.h"
 #include "engine/scene/sprite_frame.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/scene/sprite_sheet_reader.h"
@@ -121,6 +123,9 @@ TEST(SpriteSheet, RejectsMalformedSheetsNamingTheFault) {
                okMeta),
          "rotated"},
         {"unknown format", plist("", "<key>format</key><integer>7</integer>"), "format 7"},
+        {"format beyond int",
+         plist("", "<key>format</key><integer>66666666666666666666666666666666666663</integer>"),
+         "unsupported format 6666"},
         {"format not a number", plist("", "<key>format</key><string>two</string>"), "format"},
         {"alias not a name",
          plist("<key>s</key><dict><key>aliases</key><array><integer>1</integer></array>"
@@ -201,6 +206,16 @@ TEST_F(SpriteFrameCacheTest, LoadsFramesWithTheSheetsTextureAndFindsAliases) {
     EXPECT_EQ(cache->getSpriteFrameByName("star.psd"), nullptr);
     EXPECT_EQ(cache->getSpriteFrameByName("twinkle"), nullptr);
     EXPECT_NE(cache->getSpriteFrameByName("trimmed.psd"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, TheSheetsTextureNamedByTheGameIsTheSameTexture) {
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game.plist"));
+    SpriteBatchNode* batch = SpriteBatchNode::create("sheet.png");
+    ASSERT_NE(batch, nullptr);
+    batch->addChild(Sprite::createWithSpriteFrameName("trimmed.psd"));
+    EXPECT_EQ(batch->getChildrenCount(), 1u);
+    EXPECT_EQ(TextureCache::getInstance()->getTextureCount(), 1u);
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("sheet.png"), batch->getTexture());
 }
 
 TEST_F(SpriteFrameCacheTest, ABadSheetAddsNothingAndSaysWhy) {

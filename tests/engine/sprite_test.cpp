@@ -164,3 +164,36 @@ TEST_F(SpriteTest, BatchNodeTakesOnlySpritesOfItsTexture) {
     EXPECT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(SpriteBatchNode::create("missing.png"), nullptr);
 }
+
+TEST_F(SpriteTest, ContentScaleTurnsTexelsIntoPoints) {
+    // Art drawn at twice its size: a 64x32-texel sheet is 32x16 points.
+    Texture2D* sheet = Texture2D::createWithImage(solidImage(64, 32, Color4B::WHITE));
+    sheet->setContentScale(2);
+    EXPECT_EQ(sheet->getContentSize(), Size(32, 16));
+    SpriteFrame* frame =
+        SpriteFrame::create(sheet, Rect(4, 8, 20, 12), false, Vec2(2, -4), Size(32, 24));
+    Sprite* s = Sprite::createWithSpriteFrame(frame);
+    EXPECT_EQ(s->getContentSize(), Size(16, 12));
+    EXPECT_EQ(s->getTextureRect(), Rect(2, 4, 10, 6));
+    EXPECT_TRUE(s->isFrameDisplayed(frame));
+    s->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    auto quads = drawn(s);
+    ASSERT_EQ(quads.size(), 1u);
+    expectNear(quads[0].pos[0], Vec2(4, 1), "bottom-left");
+    expectNear(quads[0].pos[3], Vec2(14, 7), "top-right");
+    expectNear(quads[0].uv[0], Vec2(4 / 64.0f, 20 / 32.0f), "uv bottom-left");
+
+    Sprite* whole = Sprite::createWithTexture(sheet);
+    EXPECT_EQ(whole->getContentSize(), Size(32, 16));
+    EXPECT_EQ(whole->getSpriteFrame()->getRect(), Rect(0, 0, 64, 32));
+
+    // Stretching repeats the edge texel's centre: a quarter in on a 2-texel, 1-point texture.
+    Texture2D* tiny = Texture2D::createWithImage(solidImage(2, 2, Color4B::WHITE));
+    tiny->setContentScale(2);
+    Sprite* fill = Sprite::createWithTexture(tiny);
+    fill->setTextureRect(Rect(0, 0, 4, 4));
+    fill->setPosition(Vec2(50, 50)); // on screen: quads outside the output are not drawn
+    quads = drawn(fill);
+    ASSERT_EQ(quads.size(), 4u);
+    EXPECT_FLOAT_EQ(quads[1].uv[1].x, 0.75f);
+}

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 using namespace fixtures;
 
@@ -181,6 +182,75 @@ TEST(TextureCache, LoadsOnceByNameThroughSearchPathsAndAnswersNullForMissingFile
     EXPECT_EQ(cache->getTextureForKey("tile.png"), nullptr);
     EXPECT_EQ(a->getPixel(0, 0), Color4B(1, 2, 3, 4));
     a->release();
+    TextureCache::destroyInstance();
+    FileUtils::destroyInstance();
+    AutoreleasePool::getInstance()->clear();
+}
+
+namespace {
+void writeFile(const std::string& path, const std::vector<uint8_t>& data) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data.data()),
+              static_cast<std::streamsize>(data.size()));
+}
+} // namespace
+
+// A PVR file's texture has its size at once and its pixels on first use, from the right
+// offset past any metadata; a bad file still fails when it is added.
+TEST(TextureCache, ReadsAPvrFilesPixelsOnFirstUseAndRefusesABadFileAtOnce) {
+    TempDir dir;
+    FileUtils::getInstance()->setSearchPaths({dir.path()});
+    TextureCache* cache = TextureCache::getInstance();
+    for (bool big : {false, true}) {
+        PvrFields f;
+        f.width = 3;
+        f.height = 2;
+        f.metaSize = 12;
+        f.bigEndian = big;
+        const std::string name = big ? "big.pvr" : "little.pvr";
+        writeFile(dir / name, makePvr(f, 6));
+        Texture2D* t = cache->addImage(name);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_EQ(t->getPixelsWide(), 3) << name;
+        EXPECT_EQ(t->getPixelsHigh(), 2) << name;
+        EXPECT_FALSE(t->hasPixels()) << name;
+        EXPECT_EQ(t->getPixel(2, 1), Color4B(5, 15, 25, 255)) << name;
+        EXPECT_TRUE(t->hasPixels()) << name;
+        EXPECT_EQ(t->getPixels().size(), 24u) << name;
+    }
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+        const char* error;
+    };
+    std::vector<uint8_t> cut = makePvr(PvrFields{}, 4);
+    cut.pop_back();
+    PvrFields rgb;
+    rgb.format = 0x0008080800626772ull;
+    std::vector<uint8_t> header = makePvr(PvrFields{}, 4);
+    header.resize(30);
+    const Case cases[] = {
+        {"cut.pvr", cut, "truncated"},
+        {"rgb.pvr", makePvr(rgb, 4), "pixel format"},
+        {"header.pvr", header, "too short"},
+    };
+    for (const Case& c : cases) {
+        writeFile(dir / c.name, c.file);
+        LogCapture log;
+        EXPECT_EQ(cache->addImage(c.name), nullptr) << c.name;
+        EXPECT_TRUE(log.contains(c.name)) << c.name;
+        EXPECT_TRUE(log.contains(c.error)) << c.name;
+    }
+
+    // Cut short between its header check and first use: transparent, and said so.
+    writeFile(dir / "gone.pvr", makePvr(PvrFields{}, 4));
+    Texture2D* gone = cache->addImage("gone.pvr");
+    ASSERT_NE(gone, nullptr);
+    writeFile(dir / "gone.pvr", std::vector<uint8_t>(20, 0));
+    LogCapture log;
+    EXPECT_EQ(gone->getPixel(0, 0), Color4B(0, 0, 0, 0));
+    EXPECT_TRUE(log.contains("gone.pvr"));
     TextureCache::destroyInstance();
     FileUtils::destroyInstance();
     AutoreleasePool::getInstance()->clear();

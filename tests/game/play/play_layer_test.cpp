@@ -11,37 +11,15 @@
 #include "game/world/obstacle.h"
 #include "game/world/player.h"
 #include "game/world/star.h"
+#include "tests/support/allocation_counter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
-
-// The replaced operator new and delete below pair malloc with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// Counts every allocation of the test program, so a test can show that a stretch of play
-// allocates nothing.
-namespace {
-std::atomic<long> g_allocations{0};
-}
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -238,9 +216,7 @@ TEST_F(PlayLayerTest, TwoStarsInOneFrameBothCountAndTwoObstaclesCollideOnce) {
     EXPECT_TRUE(m_pLayer->GetPlayer()->IsCollided() || m_pLayer->GetPlayer()->IsLevelFailed());
 }
 
-// The player still builds a frame name string on every state change, so a whole level is not
-// yet free of allocations; enable once it is.
-TEST_F(PlayLayerTest, DISABLED_RestartsAndAWholeLevelAllocateNothingAfterTheFirstAttempt) {
+TEST_F(PlayLayerTest, RestartsAndAWholeLevelAllocateNothingAfterTheFirstAttempt) {
     // Sound file names are built per call; keep them out of the count.
     GameManager::Instance()->SetSoundsOn(false);
     Play(0, 1);
@@ -250,7 +226,7 @@ TEST_F(PlayLayerTest, DISABLED_RestartsAndAWholeLevelAllocateNothingAfterTheFirs
     m_pLayer->StartPlayingNow();
     const int pooled = m_pLayer->GetPooledObjectCount();
 
-    const long before = g_allocations.load();
+    const long before = AllocationCount();
     RunWithSmallJumps({}); // fails at the first obstacle
     Step(30);              // fade, restart
     EXPECT_EQ(m_pLayer->GetPlayState(), EPlayState_ReadyAfterFade);
@@ -258,7 +234,7 @@ TEST_F(PlayLayerTest, DISABLED_RestartsAndAWholeLevelAllocateNothingAfterTheFirs
     RunWithSmallJumps(kLevel1Jumps); // the whole level
     EXPECT_EQ(m_pLayer->GetPlayState(), EPlayState_LevelComplete);
     m_pLayer->RestartLevel();
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
     EXPECT_EQ(m_pLayer->GetPooledObjectCount(), pooled);
 }
 
@@ -291,6 +267,9 @@ TEST_F(PlayLayerTest, ReleasingAnObjectTwiceOrOneNotInPlayChangesNothing) {
     Obstacle* b = m_pLayer->GetObstacleFromFreeList();
     EXPECT_EQ(a, first);
     EXPECT_NE(b, first);
+    // Taken from the free list, they are ours now.
+    a->release();
+    b->release();
 }
 
 TEST_F(PlayLayerTest, AWorldOrLevelOutsideTheCatalogueBuildsNothing) {

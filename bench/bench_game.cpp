@@ -1,0 +1,137 @@
+#include "bench/bench_game.h"
+
+#include "app/app_config.h"
+#include "app/game_application.h"
+#include "app/game_manager.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/core/director.h"
+#include "engine/testing/harness.h"
+#include "game/play/play_layer.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+// Sounds go through the game's whole path and end here.
+class SilentAudio : public AudioBackend {
+public:
+    void playMusic(const std::string&, bool) override {}
+    void stopMusic(bool) override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+    bool isMusicPlaying() const override { return false; }
+    void setMusicVolume(float) override {}
+    void playEffect(int, const std::string&, bool, float, float, float) override {}
+    void pauseEffect(int) override {}
+    void resumeEffect(int) override {}
+    void stopEffect(int) override {}
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+    void stopAllEffects() override {}
+    void preloadEffect(const std::string&) override {}
+    void unloadEffect(const std::string&) override {}
+    void setEffectsVolume(float) override {}
+};
+
+// Left half: small jump; also starts play from a message.
+constexpr float kTapY = 300.0f;
+
+} // namespace
+
+BenchGame::BenchGame() : BenchGame(Options{}) {}
+
+BenchGame::BenchGame(const Options& options) {
+    char pattern[] = "/tmp/zorblet-bench-XXXXXX";
+    if (mkdtemp(pattern))
+        m_dir = pattern;
+    Harness::Options h;
+    h.frameSize = Size(static_cast<float>(options.width), static_cast<float>(options.height));
+    h.backend = options.software ? Harness::Backend::Software : Harness::Backend::Null;
+    h.writablePath = m_dir + "/";
+    if (!AssetsDir().empty())
+        h.searchPaths = {AssetsDir()};
+    m_pHarness = std::make_unique<Harness>(h);
+    AudioEngine::getInstance()->setBackend(std::make_unique<SilentAudio>());
+}
+
+BenchGame::~BenchGame() {
+    m_pApp.reset();
+    m_pHarness.reset();
+    delete GameManager::Instance();
+    delete AppConfig::Instance();
+    if (!m_dir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+}
+
+std::string BenchGame::AssetsDir() {
+    if (const char* dir = std::getenv("ZORBLET_RESOURCES"))
+        return dir;
+#ifdef ZORBLET_BENCH_ASSETS_DIR
+    if (std::filesystem::exists(ZORBLET_BENCH_ASSETS_DIR))
+        return ZORBLET_BENCH_ASSETS_DIR;
+#endif
+    return "";
+}
+
+void BenchGame::StartToMenu() {
+    m_pApp = std::make_unique<GameApplication>();
+    m_pApp->applicationDidFinishLaunching();
+    GameManager* gm = GameManager::Instance();
+    for (int k = 0; k < 10 && !gm->IsSceneRunning(ESceneId_Menu); ++k)
+        m_pHarness->step(1);
+}
+
+PlayLayer* BenchGame::GetPlayLayer() const {
+    return GameManager::Instance()->GetPlayLayer();
+}
+
+void BenchGame::Play(int world, int level) {
+    GameManager* gm = GameManager::Instance();
+    for (int w = 0; w < kWorldCount; ++w)
+        gm->m_bWorldUnlocked[w] = true;
+    gm->m_iLevelState[world][level - 1] = ELevelState_Open;
+    gm->PlayLevel(world, level);
+    m_pHarness->step(1);
+    TapToPlay();
+}
+
+void BenchGame::TapToPlay() {
+    PlayLayer* layer = GetPlayLayer();
+    for (int k = 0; k < 600 && layer->GetPlayState() != EPlayState_Playing; ++k) {
+        if (layer->GetMessagePhase() == EMessagePhase_Shown)
+            m_pHarness->tap(100.0f, kTapY);
+        m_pHarness->step(1);
+    }
+    m_iAttemptFrame = 0;
+}
+
+bool BenchGame::Step() {
+    if (m_iJumpInterval > 0 && m_iAttemptFrame % m_iJumpInterval == m_iJumpInterval - 1)
+        m_pHarness->tap(100.0f, kTapY);
+    m_pHarness->step(1);
+    ++m_iAttemptFrame;
+    return GetPlayLayer()->GetPlayState() == EPlayState_Playing;
+}
+
+void BenchGame::Restart() {
+    PlayLayer* layer = GetPlayLayer();
+    if (layer->GetPlayState() != EPlayState_Failed) {
+        layer->RestartLevel();
+        layer->BeginPlayState(EPlayState_ReadyAfterFade);
+    }
+    for (int k = 0; k < 120 && layer->GetPlayState() == EPlayState_Failed; ++k)
+        m_pHarness->step(1);
+    TapToPlay();
+}
+
+int BenchGame::GetLastBatchCount() const {
+    return m_pHarness->getLastBatchCount();
+}
+
+int BenchGame::GetLastQuadCount() const {
+    return m_pHarness->getLastQuadCount();
+}

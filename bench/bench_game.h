@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class GameApplication;
+class Harness;
+class PlayLayer;
+
+// The whole game, headless, for benchmarks: the Harness with a null or software backend,
+// started as the front end starts it, sounds on but silent, the generated art when the build
+// has it. Levels are played with taps, as a player plays them; a failed attempt fades and is
+// tapped back into play, so a benchmark can run play frames for as long as it likes.
+class BenchGame {
+public:
+    struct Options {
+        int width = 1024;
+        int height = 768;
+        bool software = false;
+    };
+
+    BenchGame();
+    explicit BenchGame(const Options& options);
+    ~BenchGame();
+    BenchGame(const BenchGame&) = delete;
+    BenchGame& operator=(const BenchGame&) = delete;
+
+    // Runs frames until the main menu has been drawn.
+    void StartToMenu();
+    // Opens the level (world 0..2, level 1..21) and taps until play runs.
+    void Play(int world, int level);
+    // One play frame (with a tap before it when a jump is due); false when the attempt ended.
+    bool Step();
+    // After an attempt ended: a failed one fades, a completed one is built again; then taps
+    // until play runs. None of these frames are play frames.
+    void Restart();
+    // Small jumps every `interval` frames of an attempt (0: none), so attempts go further.
+    void SetJumpInterval(int interval) { m_iJumpInterval = interval; }
+
+    Harness* GetHarness() const { return m_pHarness.get(); }
+    PlayLayer* GetPlayLayer() const;
+    int GetLastBatchCount() const;
+    int GetLastQuadCount() const;
+    // Where the generated art is looked for ("" when the build has none).
+    static std::string AssetsDir();
+
+private:
+    void TapToPlay();
+
+    std::unique_ptr<Harness> m_pHarness;
+    std::unique_ptr<GameApplication> m_pApp;
+    std::string m_dir;
+    int m_iJumpInterval = 0;
+    int m_iAttemptFrame = 0;
+};

@@ -1,0 +1,380 @@
+#include "desktop/desktop_game.h"
+
+#include "app/common_layer.h"
+#include "app/game_application.h"
+#include "app/game_manager.h"
+#include "app/game_scene.h"
+#include "app/loading_scene.h"
+#include "app/menu_scene.h"
+#include "desktop/menu_focus.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/audio/silent_audio_backend.h"
+#include "engine/core/director.h"
+#include "engine/core/view.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/user_default.h"
+#include "engine/render/gpu_backend.h"
+#include "engine/render/renderer.h"
+#include "engine/render/software_backend.h"
+#include "engine/scene/label.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/scene.h"
+#include "game/play/play_layer.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// Where the demo taps to dismiss a result message.
+constexpr float kSmallJumpTapX = 0.25f;
+constexpr float kTapY = 0.5f;
+// The longest frame time handed to the game; the game objects clamp further.
+constexpr double kMaxFrameSeconds = 0.25;
+
+// Every layer of every scene re-fits itself, so a scene that is not running is right too
+// when it comes back.
+void NotifyResolutionChanged(const Size& frame) {
+    GameManager* manager = GameManager::Instance();
+    Node* scenes[] = {manager->GetLoadingScene(), manager->GetMenuScene(), manager->GetGameScene()};
+    for (Node* scene : scenes) {
+        if (!scene)
+            continue;
+        for (Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<CommonLayer*>(child))
+                layer->OnScreenResolutionChanged(frame.width, frame.height);
+    }
+}
+
+} // namespace
+
+std::string FindAssetFolder(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (const char* env = std::getenv("ZORBLET_ASSETS"); env && *env)
+        return env;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        exe = fs::absolute(argv0, ec);
+    for (const fs::path& candidate :
+         {exe.parent_path().parent_path() / "assets", exe.parent_path() / "assets",
+          exe.parent_path().parent_path() / "share" / "zorblet" / "assets"}) {
+        if (fs::is_directory(candidate, ec))
+            return candidate.string();
+    }
+    return "";
+}
+
+std::string FindScheduleFolder() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (const char* env = std::getenv("ZORBLET_SCHEDULES"); env && *env)
+        return env;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    for (const fs::path& candidate :
+         {exe.parent_path().parent_path() / "schedules",
+          exe.parent_path().parent_path() / "share" / "zorblet" / "schedules"}) {
+        if (fs::is_directory(candidate, ec))
+            return candidate.string();
+    }
+    return "";
+}
+
+DesktopGame::DesktopGame(const CommandLineOptions& options) : m_options(options) {
+    // The demo plays from the first level when no level is named.
+    if (m_options.autoplay && m_options.world == 0) {
+        m_options.world = 1;
+        m_options.level = 1;
+    }
+    m_bLevelRequested = m_options.world != 0;
+    if (m_options.autoplay)
+        m_pAutoplay = std::make_unique<Autoplay>(FindScheduleFolder());
+}
+
+DesktopGame::~DesktopGame() {
+    Shutdown();
+}
+
+bool DesktopGame::Start() {
+    if (!m_options.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(m_options.dataDir, ec);
+        if (ec) {
+            std::fprintf(stderr, "zorblet: --data-dir: cannot create '%s': %s\n",
+                         m_options.dataDir.c_str(), ec.message().c_str());
+            return false;
+        }
+        std::string dir = m_options.dataDir;
+        if (dir.back() != '/')
+            dir += '/';
+        FileUtils::getInstance()->setWritablePath(dir);
+    }
+
+    Uint32 subsystems = SDL_INIT_EVENTS;
+    if (!m_options.headless)
+        subsystems |= SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+    if (SDL_Init(subsystems) != 0) {
+        std::fprintf(stderr, "zorblet: cannot start SDL: %s\n", SDL_GetError());
+        return false;
+    }
+
+    int width = m_options.windowWidth;
+    int height = m_options.windowHeight;
+    if (m_options.headless) {
+        auto software = std::make_unique<SoftwareBackend>(width, height);
+        m_pSoftware = software.get();
+        m_pBackend = std::move(software);
+    } else {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (m_options.fullscreen)
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        m_pWindow = SDL_CreateWindow("Zorblet", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     width, height, flags);
+        if (!m_pWindow) {
+            std::fprintf(stderr, "zorblet: cannot open a window: %s\n", SDL_GetError());
+            return false;
+        }
+        m_bFullscreen = m_options.fullscreen;
+        m_pBackend = std::make_unique<GpuBackend>(m_pWindow, true);
+    }
+    m_pRenderer = std::make_unique<Renderer>(m_pBackend.get());
+
+    Size frame = m_pBackend->getOutputSize();
+    m_pView = View::create("Zorblet", frame);
+    Director* director = Director::getInstance();
+    director->setView(m_pView);
+    director->setRenderer(m_pRenderer.get());
+    m_pControls = std::make_unique<DesktopControls>(m_pView);
+    RefitView();
+
+    // Muted (and headless, where nobody listens): a backend that plays nothing, so the game's
+    // audio logic still runs.
+    if (m_options.mute || m_options.headless)
+        AudioEngine::getInstance()->setBackend(std::make_unique<SilentAudioBackend>());
+
+    m_pApplication = std::make_unique<GameApplication>();
+    if (!m_pApplication->applicationDidFinishLaunching())
+        return false;
+    if (m_bFullscreen)
+        m_pApplication->OnFullscreenStateChanged(true);
+    m_bStarted = true;
+    return true;
+}
+
+void DesktopGame::RefitView() {
+    if (!m_pWindow)
+        return;
+    int windowW = 0, windowH = 0, drawableW = 0, drawableH = 0;
+    SDL_GetWindowSize(m_pWindow, &windowW, &windowH);
+    Size output = m_pBackend->getOutputSize();
+    drawableW = static_cast<int>(output.width);
+    drawableH = static_cast<int>(output.height);
+    m_fPixelScaleX = windowW > 0 ? static_cast<float>(drawableW) / windowW : 1.0f;
+    m_fPixelScaleY = windowH > 0 ? static_cast<float>(drawableH) / windowH : 1.0f;
+    if (m_pView->getFrameSize() != output) {
+        m_pView->setFrameSize(output.width, output.height);
+        if (m_bStarted)
+            NotifyResolutionChanged(output);
+    }
+}
+
+void DesktopGame::SetFullscreen(bool on) {
+    if (!m_pWindow || on == m_bFullscreen)
+        return;
+    if (SDL_SetWindowFullscreen(m_pWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        return;
+    m_bFullscreen = on;
+    RefitView();
+    m_pApplication->OnFullscreenStateChanged(on);
+}
+
+void DesktopGame::Apply(DesktopAction action) {
+    if (m_pControls->Apply(action))
+        return;
+    if (action == DesktopAction::Quit)
+        m_bQuit = true;
+    else if (action == DesktopAction::ToggleFullscreen)
+        SetFullscreen(!m_bFullscreen);
+}
+
+void DesktopGame::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                RefitView();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                m_pView->cancelAllTouches(Director::getInstance()->getEventDispatcher());
+                m_pApplication->applicationDidEnterBackground();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                m_pApplication->applicationWillEnterForeground();
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                m_bQuit = true;
+                break;
+            default:
+                break;
+            }
+            continue;
+        }
+        if (event.type == SDL_CONTROLLERDEVICEADDED) {
+            SDL_GameControllerOpen(event.cdevice.which);
+            m_pApplication->OnGamepadConnectStateChanged(true);
+            continue;
+        }
+        if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(event.cdevice.which))
+                SDL_GameControllerClose(pad);
+            m_pApplication->OnGamepadConnectStateChanged(SDL_NumJoysticks() > 0);
+            continue;
+        }
+        Apply(m_inputMapper.HandleEvent(event, m_pView, m_fPixelScaleX, m_fPixelScaleY));
+    }
+}
+
+void DesktopGame::WriteScreenshot(int frame, bool last) {
+    if (m_options.screenshot.empty() || !m_pSoftware)
+        return;
+    const bool numbered = m_options.screenshot.find("%d") != std::string::npos;
+    if (numbered) {
+        if (frame % 60 != 0)
+            return;
+        char path[4096];
+        std::snprintf(path, sizeof path, m_options.screenshot.c_str(), frame);
+        m_pSoftware->saveScreenshot(path);
+    } else if (last) {
+        m_pSoftware->saveScreenshot(m_options.screenshot);
+    }
+}
+
+PlayLayer* DesktopGame::RunningPlayLayer() const {
+    GameManager* manager = GameManager::Instance();
+    if (!manager->IsInitialised() ||
+        Director::getInstance()->getRunningScene() != manager->GetGameScene())
+        return nullptr;
+    return manager->GetPlayLayer();
+}
+
+// Starts the level of --world/--level once the main menu runs, if the record has it open.
+void DesktopGame::StartRequestedLevel() {
+    GameManager* manager = GameManager::Instance();
+    if (!m_bLevelRequested || !manager->IsInitialised() ||
+        Director::getInstance()->getRunningScene() != manager->GetMenuScene())
+        return;
+    m_bLevelRequested = false;
+    const int world = m_options.world - 1;
+    const int level = m_options.level;
+    if (!manager->m_bWorldUnlocked[world] ||
+        manager->m_iLevelState[world][level - 1] == ELevelState_Locked) {
+        std::fprintf(stderr,
+                     "zorblet: --world %d --level %d: that level is still locked in this "
+                     "progress record\n",
+                     m_options.world, m_options.level);
+        return;
+    }
+    manager->PlayLevel(world, level);
+}
+
+int DesktopGame::Run() {
+    Director* director = Director::getInstance();
+    const double fixedDt = 1.0 / 60.0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    int frame = 0;
+    while (!m_bQuit && !director->isEndRequested()) {
+        PollEvents();
+        double dt = fixedDt;
+        if (!m_options.headless) {
+            Uint64 now = SDL_GetPerformanceCounter();
+            dt = static_cast<double>(now - last) / frequency;
+            last = now;
+            if (dt > kMaxFrameSeconds)
+                dt = kMaxFrameSeconds;
+            if (!director->isAnimating())
+                SDL_Delay(16); // in the background: no frames, no busy loop
+        }
+        PlayLayer* play = m_pAutoplay ? RunningPlayLayer() : nullptr;
+        if (play)
+            m_pAutoplay->BeforeFrame(play);
+        director->mainLoop(static_cast<float>(dt));
+        if (play) {
+            m_pAutoplay->AfterFrame(play);
+            // The result messages wait for a tap; the demo gives one twice a second.
+            const int state = play->GetPlayState();
+            if ((state == EPlayState_LevelComplete || state == EPlayState_WorldComplete) &&
+                frame % 30 == 0)
+                m_pControls->Tap(kSmallJumpTapX, kTapY);
+        }
+        StartRequestedLevel();
+        m_pControls->Update();
+        if (m_options.fps)
+            UpdateFpsOverlay(dt);
+        ++frame;
+        bool lastFrame = m_options.frames > 0 && frame >= m_options.frames;
+        WriteScreenshot(frame, lastFrame || m_bQuit);
+        if (lastFrame)
+            break;
+    }
+    if (m_pAutoplay)
+        m_pAutoplay->ReportRecord();
+    Shutdown();
+    return 0;
+}
+
+void DesktopGame::UpdateFpsOverlay(double dt) {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene)
+        return;
+    if (!m_pFpsLabel) {
+        m_pFpsLabel = Label::createWithBMFont("font_nooutline.fnt", "-- FPS");
+        if (!m_pFpsLabel) {
+            m_options.fps = false;
+            return;
+        }
+        m_pFpsLabel->retain();
+        m_pFpsLabel->setAnchorPoint(Vec2(0.0f, 0.0f));
+        m_pFpsLabel->setScale(0.5f);
+        m_pFpsLabel->setPosition(8.0f, 8.0f);
+    }
+    if (m_pFpsLabel->getParent() != scene) {
+        m_pFpsLabel->removeFromParentAndCleanup(false);
+        scene->addChild(m_pFpsLabel, 1 << 20);
+    }
+    m_dFpsTime += dt;
+    ++m_iFpsFrames;
+    if (m_dFpsTime >= 0.5) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f FPS", m_iFpsFrames / m_dFpsTime);
+        m_pFpsLabel->setString(text);
+        m_dFpsTime = 0.0;
+        m_iFpsFrames = 0;
+    }
+}
+
+void DesktopGame::Shutdown() {
+    if (m_pFpsLabel) {
+        m_pFpsLabel->removeFromParentAndCleanup(true);
+        m_pFpsLabel->release();
+        m_pFpsLabel = nullptr;
+    }
+    if (m_bStarted) {
+        GameManager* manager = GameManager::Instance();
+        if (manager->IsInitialised())
+            manager->SaveUserDefault(true);
+        m_bStarted = false;
+    }
+    Director::getInstance()->reset();
+    m_pRenderer.reset();
+    m_pBackend.reset();
+    m_pSoftware = nullptr;
+    if (m_pWindow) {
+        SDL_DestroyWindow(m_pWindow);
+        m_pWindow = nullptr;
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "desktop/autoplay.h"
+#include "desktop/command_line.h"
+#include "desktop/desktop_controls.h"
+#include "desktop/input_mapper.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+class GameApplication;
+class RenderBackend;
+class Renderer;
+class SoftwareBackend;
+class Label;
+class PlayLayer;
+class View;
+
+// The desktop front end: a window with the GPU backend (or, headless, the software backend),
+// the frame loop with the real frame time as dt, and input from mouse, touch, keyboard and
+// gamepads.
+class DesktopGame {
+public:
+    explicit DesktopGame(const CommandLineOptions& options);
+    ~DesktopGame();
+    DesktopGame(const DesktopGame&) = delete;
+    DesktopGame& operator=(const DesktopGame&) = delete;
+
+    // Opens the window (or the off-screen surface) and starts the game; false with a message
+    // on stderr when that fails.
+    bool Start();
+    // Runs frames until the player quits or the frame count is reached; the exit code.
+    int Run();
+
+private:
+    void PollEvents();
+    void Apply(DesktopAction action);
+    void SetFullscreen(bool on);
+    void RefitView();
+    void WriteScreenshot(int frame, bool last);
+    void Shutdown();
+    void StartRequestedLevel();
+    void UpdateFpsOverlay(double dt);
+    PlayLayer* RunningPlayLayer() const;
+
+    CommandLineOptions m_options;
+    InputMapper m_inputMapper;
+    SDL_Window* m_pWindow = nullptr;
+    std::unique_ptr<RenderBackend> m_pBackend;
+    SoftwareBackend* m_pSoftware = nullptr;
+    std::unique_ptr<Renderer> m_pRenderer;
+    std::unique_ptr<GameApplication> m_pApplication;
+    View* m_pView = nullptr;
+    bool m_bQuit = false;
+    bool m_bFullscreen = false;
+    bool m_bStarted = false;
+    float m_fPixelScaleX = 1.0f;
+    float m_fPixelScaleY = 1.0f;
+    std::unique_ptr<DesktopControls> m_pControls;
+    std::unique_ptr<Autoplay> m_pAutoplay;
+    Label* m_pFpsLabel = nullptr; // --fps: kept on top of whichever scene runs
+    double m_dFpsTime = 0.0;
+    int m_iFpsFrames = 0;
+    bool m_bLevelRequested = false; // --world/--level (or the demo's first level) not started yet
+};
+
+// The folder that holds the generated resources next to the binary ("" when not found).
+std::string FindAssetFolder(const char* argv0);
+// The folder of the levels' proven input schedules ("" when not found).
+std::string FindScheduleFolder();

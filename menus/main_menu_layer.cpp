@@ -1,0 +1,729 @@
+#include "menus/main_menu_layer.h"
+
+#include "app/game_manager.h"
+#include "app/platform_calls.h"
+#include "engine/core/touch.h"
+#include "engine/scene/label.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/menu_item_sprite.h"
+#include "engine/scene/sprite.h"
+#include "ui/my_menu_item.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int kBackgroundZ = 14;
+constexpr int kPictureZ = 15;
+constexpr int kFrontZ = 16;
+
+constexpr float kMainPageHiddenOffset = -440.0f;
+constexpr float kWorldsPageHiddenOffset = -385.0f;
+constexpr float kButtonStep = 110.0f;
+constexpr float kTitleSpeed = 3.0f;
+constexpr float kCharacterSpeed = 3.0f;
+// The focused item is drawn a little larger, so keyboard and gamepad players see where it is.
+constexpr float kFocusScale = 1.1f;
+
+const char* const kCellFrames[] = {
+    "sel_level_stars0.psd", "sel_level_stars1.psd",  "sel_level_stars2.psd",
+    "sel_level_stars3.psd", "sel_level_skipped.psd", "sel_level_locked.psd",
+};
+
+int GetStore() {
+    return GameManager::Instance()->GetAndroidPlatform();
+}
+
+bool HasSocialGaming() {
+    return platform_calls::SocialGamingIsAvailable();
+}
+
+// Buttons of the options column: sounds, music, (high scores, achievements,) about.
+int OptionButtonsAboveAbout() {
+    return HasSocialGaming() ? 5 : 3;
+}
+
+void SetNormalImageIfChanged(MenuItemSprite* item, Sprite* picture) {
+    if (item != nullptr && picture != nullptr && item->getNormalImage() != picture) {
+        item->setNormalImage(picture);
+    }
+}
+
+} // namespace
+
+MainMenuLayer* MainMenuLayer::create() {
+    MainMenuLayer* layer = new MainMenuLayer();
+    if (layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+MainMenuLayer::~MainMenuLayer() {
+    for (Sprite* s : {m_pSoundsOnSprite, m_pSoundsOffSprite, m_pMusicOnSprite, m_pMusicOffSprite,
+                      m_pWorldSprites[0], m_pWorldSprites[1], m_pWorldLockedSprites[0],
+                      m_pWorldLockedSprites[1]}) {
+        if (s != nullptr) {
+            s->release();
+        }
+    }
+    if (m_pFocusMarked != nullptr) {
+        m_pFocusMarked->release();
+    }
+    for (auto& cell : m_pLevelCellSprites) {
+        for (Sprite* s : cell) {
+            if (s != nullptr) {
+                s->release();
+            }
+        }
+    }
+}
+
+bool MainMenuLayer::init() {
+    if (!MenuLayer::init()) {
+        return false;
+    }
+    const int store = GetStore();
+    if (store == EStorePlatform_GooglePlay || store == EStorePlatform_Samsung ||
+        store == EStorePlatform_Opera) {
+        SetSocialGamingAuthenticatePlayer(true);
+    }
+    m_iPage = m_iNextPage = m_iPreviousPage = EPage_None;
+    m_iTitleState = m_iCharacterState = EMoveState_Away;
+
+    GameManager* manager = GameManager::Instance();
+    const float W = manager->GetDesignScreenWidth();
+    const float H = manager->GetDesignScreenHeight();
+    const float S = manager->GetUserInterfaceStart();
+    const float E = manager->GetUserInterfaceEnd();
+
+    BuildTitle();
+
+    m_pBoxesSprite = Sprite::createWithSpriteFrameName("ui_boxes.psd");
+    const Size boxes = m_pBoxesSprite->getContentSize();
+    m_pBoxesSprite->setPosition(std::trunc(E) - boxes.width / 2.0f, boxes.height / 2.0f);
+
+    m_pCharacterSprite = Sprite::createWithSpriteFrameName("menu_character.psd");
+    const Size character = m_pCharacterSprite->getContentSize();
+    m_pCharacterSprite->setVisible(false);
+    m_fCharacterRestY = 130.0f;
+    m_fCharacterTopY = character.height * 1.5f + 130.0f;
+    m_fCharacterHiddenY = -(character.height / 2.0f);
+    m_pCharacterSprite->setPosition(S + character.width * 0.4f, m_fCharacterHiddenY);
+
+    BuildMainPage();
+    BuildOptionsPage();
+    BuildWorldsPage();
+    BuildLevelsPage();
+
+    m_fPageHiddenOffset[EPage_Main] = kMainPageHiddenOffset;
+    m_fPageHiddenOffset[EPage_Options] =
+        -(static_cast<float>(OptionButtonsAboveAbout() + 1) * kButtonStep + kButtonStep / 2.0f);
+    m_fPageHiddenOffset[EPage_Worlds] = kWorldsPageHiddenOffset;
+    if (MenuItemSprite* first = m_pLevelItems[0]) {
+        m_fPageHiddenOffset[EPage_Levels] =
+            -(first->getPositionY() + first->getContentSize().height / 2.0f);
+    }
+
+    const float centreX = static_cast<float>(static_cast<int>(W) / 2);
+    const float centreY = static_cast<float>(static_cast<int>(H) / 2);
+    m_pAboutSprite = Sprite::create("credits.pvr");
+    m_pAboutSprite->setPosition(centreX, centreY);
+    m_pAboutSprite->setVisible(false);
+    m_pPageMenus[EPage_Levels]->setVisible(false);
+
+    Sprite* background = Sprite::create("ui_background.pvr");
+    background->setPosition(centreX, centreY);
+
+    addChild(background, kBackgroundZ);
+    for (Menu* menu : m_pPageMenus) {
+        addChild(menu, kFrontZ);
+    }
+    addChild(m_pAboutSprite, kPictureZ);
+    addChild(m_pTitleSprites[0], kPictureZ);
+    addChild(m_pTitleSprites[1], kFrontZ);
+    addChild(m_pTitleSprites[2], kFrontZ);
+    addChild(m_pCharacterSprite, kFrontZ);
+    addChild(m_pBoxesSprite, kPictureZ);
+    return true;
+}
+
+// --- building -------------------------------------------------------------------------------
+
+Sprite* MainMenuLayer::CreateRetainedFrameSprite(const char* frame) {
+    Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
+    sprite->retain();
+    return sprite;
+}
+
+MyMenuItem* MainMenuLayer::CreateButton(Sprite* picture, int tag, float x, float y) {
+    MyMenuItem* item =
+        MyMenuItem::create(picture, nullptr, [this](Ref* sender) { MenuCallback(sender); });
+    item->setTag(tag);
+    item->setPosition(x, y);
+    return item;
+}
+
+MyMenuItem* MainMenuLayer::CreateButton(const char* frame, int tag, float x, float y) {
+    return CreateButton(Sprite::createWithSpriteFrameName(frame), tag, x, y);
+}
+
+void MainMenuLayer::BuildTitle() {
+    GameManager* manager = GameManager::Instance();
+    const float W = manager->GetDesignScreenWidth();
+    const float H = manager->GetDesignScreenHeight();
+    Sprite* cloud = Sprite::createWithSpriteFrameName("title_cloud.psd");
+    Sprite* first = Sprite::createWithSpriteFrameName("title_zorblet.psd");
+    Sprite* second = Sprite::createWithSpriteFrameName("title_quimble.psd");
+    const float cloudY = H - (cloud->getContentSize().height / 2.0f - 64.0f);
+    cloud->setPosition(W / 2.0f, cloudY);
+    first->setPosition(W / 2.0f, cloudY + 55.0f);
+    second->setPosition(W / 2.0f, cloudY - 55.0f);
+    m_pTitleSprites[0] = cloud;
+    m_pTitleSprites[1] = first;
+    m_pTitleSprites[2] = second;
+    for (Sprite* s : m_pTitleSprites) {
+        s->setVisible(false);
+    }
+}
+
+namespace {
+
+Menu* CreatePageMenu(const std::vector<MenuItem*>& items) {
+    Menu* menu = Menu::createWithArray(items);
+    menu->setPosition(0.0f, 0.0f);
+    menu->setVisible(false);
+    menu->setFocusEnabled(true);
+    return menu;
+}
+
+float HalfOf(float length) {
+    return static_cast<float>(static_cast<int>(length)) / 2.0f;
+}
+
+} // namespace
+
+void MainMenuLayer::BuildMainPage() {
+    GameManager* manager = GameManager::Instance();
+    const float x = HalfOf(manager->GetDesignScreenWidth());
+    std::vector<MenuItem*> items = {
+        CreateButton("btn_play.psd", ETag_Play, x, 385.0f),
+        CreateButton("btn_options.psd", ETag_Options, x, 275.0f),
+        CreateButton("btn_moregames.psd", ETag_MoreGames, x, 165.0f),
+        CreateButton("btn_quit.psd", ETag_Quit, x, 55.0f),
+    };
+    if (GetStore() == EStorePlatform_Amazon) {
+        const Vec2 box = m_pBoxesSprite->getPosition();
+        items.push_back(CreateButton("btn_gamecircle.psd", ETag_GameCircle,
+                                     std::trunc(box.x) - 2.0f, std::trunc(box.y) - 217.0f));
+    }
+    m_pPageMenus[EPage_Main] = CreatePageMenu(items);
+}
+
+void MainMenuLayer::BuildOptionsPage() {
+    GameManager* manager = GameManager::Instance();
+    const float x = HalfOf(manager->GetDesignScreenWidth());
+    const float S = manager->GetUserInterfaceStart();
+    m_pSoundsOnSprite = CreateRetainedFrameSprite("btn_soundson.psd");
+    m_pSoundsOffSprite = CreateRetainedFrameSprite("btn_soundsoff.psd");
+    m_pMusicOnSprite = CreateRetainedFrameSprite("btn_musicon.psd");
+    m_pMusicOffSprite = CreateRetainedFrameSprite("btn_musicoff.psd");
+
+    const float y0 = static_cast<float>(OptionButtonsAboveAbout() + 1) * kButtonStep;
+    m_pSoundsItem = CreateButton(m_pSoundsOnSprite, ETag_Sounds, x, y0);
+    m_pMusicItem = CreateButton(m_pMusicOnSprite, ETag_Music, x, y0 - kButtonStep);
+    std::vector<MenuItem*> items = {m_pSoundsItem, m_pMusicItem};
+    if (HasSocialGaming()) {
+        items.push_back(
+            CreateButton("btn_highscores.psd", ETag_Highscores, x, y0 - 2 * kButtonStep));
+        items.push_back(
+            CreateButton("btn_achievements.psd", ETag_Achievements, x, y0 - 3 * kButtonStep));
+    }
+    items.push_back(CreateButton("btn_aboutus.psd", ETag_AboutUs, x, 220.0f));
+    Sprite* back = Sprite::createWithSpriteFrameName("btn_back.psd");
+    const Size backSize = back->getContentSize();
+    items.push_back(
+        CreateButton(back, ETag_Back, std::trunc(S) + backSize.width, backSize.height * 0.7f));
+    m_pPageMenus[EPage_Options] = CreatePageMenu(items);
+}
+
+void MainMenuLayer::BuildWorldsPage() {
+    GameManager* manager = GameManager::Instance();
+    const float x = HalfOf(manager->GetDesignScreenWidth());
+    const float S = manager->GetUserInterfaceStart();
+    m_pWorldSprites[0] = CreateRetainedFrameSprite("btn_world2.psd");
+    m_pWorldLockedSprites[0] = CreateRetainedFrameSprite("btn_world2_locked.psd");
+    m_pWorldSprites[1] = CreateRetainedFrameSprite("btn_world3.psd");
+    m_pWorldLockedSprites[1] = CreateRetainedFrameSprite("btn_world3_locked.psd");
+    m_pWorldItems[0] = CreateButton(m_pWorldSprites[0], ETag_World2, x, 220.0f);
+    m_pWorldItems[1] = CreateButton(m_pWorldSprites[1], ETag_World3, x, 110.0f);
+    Sprite* back = Sprite::createWithSpriteFrameName("btn_back.psd");
+    const Size backSize = back->getContentSize();
+    m_pPageMenus[EPage_Worlds] = CreatePageMenu({
+        CreateButton("btn_world1.psd", ETag_World1, x, 330.0f),
+        m_pWorldItems[0],
+        m_pWorldItems[1],
+        CreateButton(back, ETag_Back, std::trunc(S) + backSize.width, backSize.height * 0.7f),
+    });
+}
+
+void MainMenuLayer::BuildLevelsPage() {
+    GameManager* manager = GameManager::Instance();
+    const float H = manager->GetDesignScreenHeight();
+    const float S = manager->GetUserInterfaceStart();
+    const float E = manager->GetUserInterfaceEnd();
+    std::vector<MenuItem*> items;
+    items.reserve(kLevelsPerWorld + 1);
+    for (int i = 0; i < kLevelsPerWorld; ++i) {
+        for (int p = 0; p < kCellPictures; ++p) {
+            m_pLevelCellSprites[i][p] = CreateRetainedFrameSprite(kCellFrames[p]);
+        }
+        const float x = S + (E - S - 200.0f) / 6.0f * static_cast<float>(i % 7) + 100.0f;
+        const float y = (H - 110.0f) - 195.0f * static_cast<float>(i / 7);
+        MyMenuItem* item = CreateButton(m_pLevelCellSprites[i][0], ETag_FirstLevel + i, x, y);
+        char text[8];
+        std::snprintf(text, sizeof(text), "%i", i + 1);
+        item->SetLabelText(text);
+        m_pLevelLabels[i] = item->GetLabel();
+        m_pLevelItems[i] = item;
+        items.push_back(item);
+    }
+    Sprite* back = Sprite::createWithSpriteFrameName("btn_back.psd");
+    const Size backSize = back->getContentSize();
+    items.push_back(
+        CreateButton(back, ETag_Back, std::trunc(S) + backSize.width, backSize.height * 0.7f));
+    m_pPageMenus[EPage_Levels] = CreatePageMenu(items);
+}
+
+// --- access ---------------------------------------------------------------------------------
+
+Menu* MainMenuLayer::GetPageMenu(int page) const {
+    return page >= 0 && page < kMenuPages ? m_pPageMenus[page] : nullptr;
+}
+
+MenuItemSprite* MainMenuLayer::GetButton(int page, int tag) const {
+    Menu* menu = GetPageMenu(page);
+    return menu != nullptr ? dynamic_cast<MenuItemSprite*>(menu->getChildByTag(tag)) : nullptr;
+}
+
+Node* MainMenuLayer::GetLevelCellLabel(int levelIndex) const {
+    return levelIndex >= 0 && levelIndex < kLevelsPerWorld ? m_pLevelLabels[levelIndex] : nullptr;
+}
+
+// --- showing --------------------------------------------------------------------------------
+
+void MainMenuLayer::OnShow() {
+    MenuLayer::OnShow();
+    registerTouchEventListener();
+    // The back key (escape on the desktop) reaches OnBack through the menu layer's handler.
+    registerKeyboardEventListener();
+    scheduleUpdate();
+    ShowMenu(EPage_Main, true);
+}
+
+void MainMenuLayer::OnHide() {
+    CommonLayer::OnHide();
+    unscheduleUpdate();
+}
+
+void MainMenuLayer::ShowMenu(int page, bool now) {
+    m_iPreviousPage = m_iPage;
+    if (now) {
+        m_iPage = page;
+        m_iNextPage = EPage_None;
+        m_iPagePhase = EPagePhase_SlidingIn;
+        if (Menu* menu = GetPageMenu(page)) {
+            m_fPageTargetOffset = m_fPageHiddenOffset[page];
+            if (page == EPage_Levels) {
+                RefreshLevelCells();
+            }
+            menu->setVisible(true);
+            // Keyboard and gamepad focus starts again on the page's first item.
+            menu->setFocusedItem(nullptr);
+        } else if (page == EPage_About) {
+            m_pAboutSprite->setVisible(true);
+        }
+        // Showing the page that is already up (the layer shown again, a page chosen twice)
+        // must not hide it.
+        if (m_iPreviousPage != page) {
+            if (Menu* previous = GetPageMenu(m_iPreviousPage)) {
+                previous->setVisible(false);
+            } else if (m_iPreviousPage == EPage_About) {
+                m_pAboutSprite->setVisible(false);
+            }
+        }
+        m_fPageOffset = m_fPageTargetOffset;
+        // The boxes picture carries the social icons, which answer on these pages only; on
+        // the level and about pages it would lie over the right column and the home-page link.
+        m_pBoxesSprite->setVisible(page == EPage_Main || page == EPage_Options ||
+                                   page == EPage_Worlds);
+    } else {
+        m_iNextPage = page;
+        m_iPagePhase = EPagePhase_SlidingOut;
+    }
+
+    if ((m_iPage == EPage_Main || m_iPage == EPage_Worlds) && m_iTitleState != EMoveState_Resting) {
+        BeginTitleMoveState(EMoveState_ComingIn);
+    } else if ((m_iPage == EPage_Options || m_iPage == EPage_Levels || m_iPage == EPage_About) &&
+               m_iTitleState != EMoveState_Away) {
+        BeginTitleMoveState(EMoveState_GoingOut);
+    }
+
+    if (m_iPage == EPage_Main) {
+        if (m_iCharacterState != EMoveState_ComingIn && m_iCharacterState != EMoveState_Resting) {
+            BeginMenuCharacterMoveState(EMoveState_ComingIn);
+        }
+    } else if (m_iCharacterState != EMoveState_GoingOut && m_iCharacterState != EMoveState_Away) {
+        BeginMenuCharacterMoveState(EMoveState_GoingOut);
+    }
+
+    if (m_iPage == EPage_Options || m_iNextPage == EPage_Options) {
+        UpdateMusicAndSoundsButtons();
+    }
+    if (m_iPage == EPage_Worlds) {
+        RefreshWorldButtons();
+    }
+}
+
+void MainMenuLayer::RefreshWorldButtons() {
+    GameManager* manager = GameManager::Instance();
+    for (int i = 0; i < 2; ++i) {
+        const bool unlocked = manager->m_bWorldUnlocked[i + 1];
+        SetNormalImageIfChanged(m_pWorldItems[i],
+                                unlocked ? m_pWorldSprites[i] : m_pWorldLockedSprites[i]);
+    }
+}
+
+int MainMenuLayer::GetLevelStateShown(int levelIndex) const {
+    if (!IsValidWorldIndex(m_iSelectedWorld) || levelIndex < 0 || levelIndex >= kLevelsPerWorld) {
+        return ELevelState_Locked;
+    }
+    const int state = GameManager::Instance()->m_iLevelState[m_iSelectedWorld][levelIndex];
+    // The record refuses other values; should one slip through, the cell stays shut.
+    return state >= ELevelState_Open && state <= ELevelState_Locked ? state : ELevelState_Locked;
+}
+
+void MainMenuLayer::RefreshLevelCells() {
+    for (int i = 0; i < kLevelsPerWorld; ++i) {
+        const int state = GetLevelStateShown(i);
+        SetNormalImageIfChanged(m_pLevelItems[i], m_pLevelCellSprites[i][state]);
+        if (m_pLevelLabels[i] != nullptr) {
+            m_pLevelLabels[i]->setVisible(state != ELevelState_Locked);
+        }
+    }
+}
+
+void MainMenuLayer::UpdateMusicAndSoundsButtons() {
+    GameManager* manager = GameManager::Instance();
+    SetNormalImageIfChanged(m_pSoundsItem,
+                            manager->IsSoundsOn() ? m_pSoundsOnSprite : m_pSoundsOffSprite);
+    SetNormalImageIfChanged(m_pMusicItem,
+                            manager->IsMusicOn() ? m_pMusicOnSprite : m_pMusicOffSprite);
+}
+
+void MainMenuLayer::BeginTitleMoveState(int state) {
+    m_iTitleState = state;
+    if (state == EMoveState_ComingIn) {
+        const float W = GameManager::Instance()->GetDesignScreenWidth();
+        m_fTitleProgress = 0.0f;
+        m_pTitleSprites[0]->setScale(0.0f);
+        Sprite* first = m_pTitleSprites[1];
+        Sprite* second = m_pTitleSprites[2];
+        first->setPositionX(W + first->getContentSize().width / 2.0f);
+        second->setPositionX(-(second->getContentSize().width / 2.0f));
+    } else if (state == EMoveState_GoingOut) {
+        m_fTitleProgress = 1.0f;
+    }
+    for (Sprite* s : m_pTitleSprites) {
+        s->setVisible(state != EMoveState_Away);
+    }
+}
+
+void MainMenuLayer::BeginMenuCharacterMoveState(int state) {
+    m_iCharacterState = state;
+    if (state == EMoveState_ComingIn) {
+        m_fCharacterProgress = 0.0f;
+        m_iCharacterPhase = ECharacterPhase_Rising;
+        m_pCharacterSprite->setPositionY(-(m_pCharacterSprite->getContentSize().height / 2.0f));
+    } else if (state == EMoveState_GoingOut) {
+        m_fCharacterProgress = 0.0f;
+        m_iCharacterPhase = ECharacterPhase_Rising;
+    }
+    m_pCharacterSprite->setVisible(state != EMoveState_Away);
+}
+
+// --- frame update ---------------------------------------------------------------------------
+
+void MainMenuLayer::update(float dt) {
+    UpdatePageSlide(dt);
+    UpdateTitle(dt);
+    UpdateCharacter(dt);
+    MenuLayer::update(dt);
+    UpdateFocusMark();
+}
+
+void MainMenuLayer::UpdatePageSlide(float dt) {
+    switch (m_iPagePhase) {
+    case EPagePhase_SlidingIn:
+        m_fPageOffset += kPageSlideSpeed * dt;
+        if (m_fPageOffset >= 0.0f) {
+            m_fPageOffset = 0.0f;
+            m_iPagePhase = EPagePhase_Resting;
+        }
+        break;
+    case EPagePhase_SlidingOut:
+        m_fPageOffset -= kPageSlideSpeed * dt;
+        if (m_fPageOffset <= m_fPageTargetOffset) {
+            m_fPageOffset = m_fPageTargetOffset;
+            m_iPagePhase = EPagePhase_Gone;
+        }
+        break;
+    case EPagePhase_Gone:
+        if (m_iNextPage == EPage_None) {
+            GameManager::Instance()->PlayLevel(m_iSelectedWorld, m_iSelectedLevel);
+        } else {
+            ShowMenu(m_iNextPage, true);
+        }
+        break;
+    default:
+        break;
+    }
+    if (Menu* menu = GetPageMenu(m_iPage)) {
+        menu->setPositionY(m_fPageOffset);
+    }
+}
+
+void MainMenuLayer::UpdateTitle(float dt) {
+    if (m_iTitleState == EMoveState_ComingIn) {
+        m_fTitleProgress += kTitleSpeed * dt;
+        if (m_fTitleProgress >= 1.0f) {
+            m_fTitleProgress = 1.0f;
+            m_iTitleState = EMoveState_Resting;
+        }
+    } else if (m_iTitleState == EMoveState_GoingOut) {
+        m_fTitleProgress -= kTitleSpeed * dt;
+        if (m_fTitleProgress <= 0.0f) {
+            m_fTitleProgress = 0.0f;
+            m_iTitleState = EMoveState_Away;
+            for (Sprite* s : m_pTitleSprites) {
+                s->setVisible(false);
+            }
+        }
+    }
+    if (m_iTitleState == EMoveState_Away) {
+        return;
+    }
+    const float W = GameManager::Instance()->GetDesignScreenWidth();
+    Sprite* cloud = m_pTitleSprites[0];
+    Sprite* first = m_pTitleSprites[1];
+    const float t = m_fTitleProgress;
+    cloud->setScale(t);
+    const float cloudX = cloud->getPositionX();
+    const float travel = (W + first->getContentSize().width / 2.0f) - cloudX;
+    first->setPositionX(cloudX + travel * (1.0f - t));
+    m_pTitleSprites[2]->setPositionX(cloudX - travel * (1.0f - t));
+}
+
+void MainMenuLayer::UpdateCharacter(float dt) {
+    if (m_iCharacterState != EMoveState_ComingIn && m_iCharacterState != EMoveState_GoingOut) {
+        return;
+    }
+    const bool comingIn = m_iCharacterState == EMoveState_ComingIn;
+    float from = 0.0f;
+    if (m_iCharacterPhase == ECharacterPhase_Rising) {
+        m_fCharacterProgress += kCharacterSpeed * dt;
+        if (m_fCharacterProgress >= 1.0f) {
+            m_fCharacterProgress = 1.0f;
+            m_iCharacterPhase = ECharacterPhase_Falling;
+        }
+        // Coming in it jumps up from below the screen; going out it jumps up from its rest.
+        from = comingIn ? m_fCharacterHiddenY : m_fCharacterRestY;
+    } else if (m_iCharacterPhase == ECharacterPhase_Falling) {
+        m_fCharacterProgress -= kCharacterSpeed * dt;
+        if (m_fCharacterProgress <= 0.0f) {
+            m_fCharacterProgress = 0.0f;
+            m_iCharacterPhase = ECharacterPhase_Idle;
+            m_iCharacterState = comingIn ? EMoveState_Resting : EMoveState_Away;
+            if (!comingIn) {
+                m_pCharacterSprite->setVisible(false);
+            }
+        }
+        // It lands at rest, or falls out below the screen.
+        from = comingIn ? m_fCharacterRestY : m_fCharacterHiddenY;
+    } else {
+        return;
+    }
+    m_pCharacterSprite->setPositionY(from + (m_fCharacterTopY - from) * m_fCharacterProgress);
+}
+
+void MainMenuLayer::OnCloseTamsikAd() {
+    MenuLayer::OnCloseTamsikAd();
+    // The page takes keys and touches again at once, not only from the next frame.
+    UpdateFocusMark();
+}
+
+void MainMenuLayer::UpdateFocusMark() {
+    Menu* menu = GetPageMenu(m_iPage);
+    // While the cross-promotion overlay covers the menu, keys and gamepad must not work the
+    // page beneath it, just as its touches do not.
+    const Node* overlay = GameManager::Instance()->m_pTamsikAdLayer;
+    const bool covered =
+        overlay != nullptr && overlay->getParent() == getParent() && overlay->isVisible();
+    if (menu != nullptr && menu->isEnabled() == covered) {
+        menu->setEnabled(!covered);
+    }
+    MenuItem* focused = menu != nullptr && menu->isVisible() ? menu->getFocusedItem() : nullptr;
+    if (focused == m_pFocusMarked) {
+        return;
+    }
+    if (m_pFocusMarked != nullptr) {
+        m_pFocusMarked->setScale(1.0f);
+        m_pFocusMarked->release();
+    }
+    m_pFocusMarked = focused;
+    if (focused != nullptr) {
+        focused->retain();
+        focused->setScale(kFocusScale);
+    }
+}
+
+// --- input ----------------------------------------------------------------------------------
+
+void MainMenuLayer::MenuCallback(Ref* sender) {
+    Node* node = dynamic_cast<Node*>(sender);
+    if (node == nullptr) {
+        return;
+    }
+    GameManager* manager = GameManager::Instance();
+    const int tag = node->getTag();
+    switch (tag) {
+    case ETag_Play:
+        ShowMenu(EPage_Worlds, false);
+        break;
+    case ETag_Options:
+        ShowMenu(EPage_Options, false);
+        break;
+    case ETag_MoreGames:
+        manager->PlaySound("btn_tap");
+        platform_calls::OpenDeveloperAppStoreURL();
+        return;
+    case ETag_AboutUs:
+        ShowMenu(EPage_About, false);
+        break;
+    case ETag_GameCircle:
+        manager->PlaySound("btn_tap");
+        platform_calls::SocialGamingShowLeaderboard(nullptr);
+        return;
+    case ETag_Quit:
+        manager->QuitApplication();
+        return;
+    case ETag_Highscores:
+        platform_calls::SocialGamingShowLeaderboard(nullptr);
+        break;
+    case ETag_Achievements:
+        platform_calls::SocialGamingShowAchievements();
+        break;
+    case ETag_Sounds:
+        manager->SetSoundsOn(!manager->IsSoundsOn());
+        UpdateMusicAndSoundsButtons();
+        break;
+    case ETag_Music:
+        manager->SetMusicOn(!manager->IsMusicOn());
+        UpdateMusicAndSoundsButtons();
+        break;
+    case ETag_World1:
+        m_iSelectedWorld = 0;
+        ShowMenu(EPage_Levels, false);
+        break;
+    case ETag_World2:
+    case ETag_World3: {
+        const int world = tag - ETag_World1;
+        if (!manager->m_bWorldUnlocked[world]) {
+            manager->PlaySound("disabled");
+            return;
+        }
+        m_iSelectedWorld = world;
+        ShowMenu(EPage_Levels, false);
+        break;
+    }
+    case ETag_Back:
+        OnBack();
+        return;
+    default:
+        if (tag >= ETag_FirstLevel && tag <= ETag_LastLevel) {
+            OnSelectLevelMenuCallback(tag);
+        }
+        return;
+    }
+    manager->PlaySound("btn_tap");
+}
+
+void MainMenuLayer::OnSelectLevelMenuCallback(int tag) {
+    GameManager* manager = GameManager::Instance();
+    if (GetLevelStateShown(tag - ETag_FirstLevel) == ELevelState_Locked) {
+        manager->PlaySound("disabled");
+        return;
+    }
+    m_iSelectedLevel = tag - (ETag_FirstLevel - 1);
+    ShowMenu(EPage_None, false);
+    manager->PlaySound("btn_tap");
+}
+
+void MainMenuLayer::OnBack() {
+    switch (m_iPage) {
+    case EPage_Options:
+    case EPage_Worlds:
+        ShowMenu(EPage_Main, false);
+        break;
+    case EPage_Levels:
+    case EPage_About:
+        ShowMenu(m_iPreviousPage, false);
+        break;
+    default:
+        return;
+    }
+    GameManager::Instance()->PlaySound("btn_tap");
+}
+
+bool MainMenuLayer::onTouchBegan(Touch* touch, Event*) {
+    if (!isVisible() || touch == nullptr) {
+        return false;
+    }
+    return OnPictureAreaTouch(touch->getLocation());
+}
+
+bool MainMenuLayer::OnPictureAreaTouch(const Vec2& location) {
+    GameManager* manager = GameManager::Instance();
+    const float k = manager->GetSizeScaleFactor();
+    if (m_iPage == EPage_Main || m_iPage == EPage_Options || m_iPage == EPage_Worlds) {
+        if (!manager->IsPointInSprite(location, m_pBoxesSprite, ScaleFactorDefault, true)) {
+            return false;
+        }
+        const Vec2 box = m_pBoxesSprite->getPosition();
+        if (location.y <= (box.y - 150.0f) * k || location.y >= (box.y - 60.0f) * k) {
+            return false;
+        }
+        if (location.x < box.x * k) {
+            platform_calls::OpenTwitterURL();
+        } else {
+            platform_calls::OpenFacebookURL();
+        }
+        manager->PlaySound("btn_tap");
+        return true;
+    }
+    if (m_iPage == EPage_About) {
+        const float S = manager->GetUserInterfaceStart();
+        if (location.x > (S + 780.0f) * k && location.x < (S + 1000.0f) * k &&
+            location.y < 230.0f * k) {
+            platform_calls::OpenHomePageURL();
+        } else {
+            ShowMenu(EPage_Options, true);
+        }
+        manager->PlaySound("btn_tap");
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a Release build tree and prints each figure against its budget.
+#   scripts/bench.sh [BUILD_DIR]      (default build-bench; `make bench` passes it)
+# The raw Google Benchmark output of each program is kept in BUILD_DIR/bench-results/.
+set -uo pipefail
+
+build=${1:-build-bench}
+bin="$build/bench"
+out="$build/bench-results"
+mkdir -p "$out"
+if [ ! -d "$bin" ]; then
+  echo "bench: no benchmarks in $bin (configure with -DZORBLET_BUILD_BENCH=ON)" >&2
+  exit 1
+fi
+
+status=0
+run() { # program [wrapper...]: writes $out/program.json
+  local program=$1
+  shift
+  if [ ! -x "$bin/$program" ]; then
+    echo "bench: $program was not built" >&2
+    status=1
+    return
+  fi
+  echo "bench: running $program" >&2
+  if ! "$@" "$bin/$program" --benchmark_out="$out/$program.json" --benchmark_out_format=json \
+      > "$out/$program.txt" 2>&1; then
+    echo "bench: $program failed (see $out/$program.txt)" >&2
+    status=1
+  fi
+}
+
+for program in frame_bench startup_bench memory_bench sim_bench; do
+  run "$program"
+done
+# The window side of the renderer comparison needs a display: a virtual one when there is none.
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run > /dev/null; then
+  run render_bench xvfb-run -a
+else
+  run render_bench
+fi
+
+# The simulator as a program: every level, no trace, no input (each run ends at its first
+# failure or its end), frames per second of wall time including start-up of each process.
+sim="$build/tools/sim/zorblet-sim"
+if [ -x "$sim" ]; then
+  frames=0
+  start=$(date +%s.%N)
+  for w in 1 2 3; do
+    for l in $(seq 1 21); do
+      n=$("$sim" play --world "$w" --level "$l" | sed -n 's/.*"frames":\([0-9]*\).*/\1/p')
+      frames=$((frames + ${n:-0}))
+    done
+  done
+  end=$(date +%s.%N)
+  echo "{\"frames\": $frames, \"seconds\": $(echo "$end - $start" | bc)}" > "$out/sim_process.json"
+  # `check` over every level on 2 cores, when the simulator has it.
+  if "$sim" check --help > /dev/null 2>&1 || "$sim" check --world 1 > /dev/null 2>&1; then
+    start=$(date +%s.%N)
+    taskset -c 0,1 "$sim" check > "$out/sim_check.txt" 2>&1
+    end=$(date +%s.%N)
+    echo "{\"seconds\": $(echo "$end - $start" | bc)}" > "$out/sim_check.json"
+  else
+    rm -f "$out/sim_check.json"
+  fi
+fi
+
+python3 - "$out" <<'PY' || status=1
+import json, os, sys
+
+out = sys.argv[1]
+
+def bench(program, name):
+    try:
+        with open(os.path.join(out, program + ".json")) as f:
+            data = json.load(f)
+    except (OSError, ValueError):
+        return None
+    for b in data.get("benchmarks", []):
+        if b["name"].startswith(name + "/") or b["name"] == name:
+            return b
+    return None
+
+def extra(name):
+    try:
+        with open(os.path.join(out, name + ".json")) as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return None
+
+rows = []  # (figure, value text, budget text, met: True/False/None)
+
+def row(figure, value, unit, budget, ok):
+    if value is None:
+        rows.append((figure, "not measured", budget, None))
+    else:
+        rows.append((figure, f"{value:,.{2 if value < 100 else 0}f} {unit}".strip(), budget, ok(value)))
+
+f = bench("frame_bench", "BM_PlayFrameDensestLevelNullBackend")
+art = f" ({f['label']})" if f and f.get("label") else ""
+row(f"play frame, densest level (W{int(f['world'])} L{int(f['level'])}), null backend, median{art}" if f
+    else "play frame, densest level, null backend, median",
+    f and f["median_us"], "us", "<= 20 us", lambda v: v <= 20)
+row("draw batches per play frame (most seen)", f and f["max_batches"], "", "<= 8", lambda v: v <= 8)
+rows.append(("allocations per play frame / per restart", "see perf_allocation_test", "0 / 0", None))
+r = bench("render_bench", "BM_BatchedRendererVsCopyExPerSprite")
+row("batched renderer vs one SDL_RenderCopyEx per sprite, software" +
+    (f" ({int(r['sprites'])} sprites)" if r else ""),
+    r and r["speedup"], "x faster", ">= 2x", lambda v: v >= 2)
+g = bench("render_bench", "BM_BatchedRendererVsCopyExPerSpriteOnAWindow")
+if g and not g.get("error_occurred"):
+    row(f"batched renderer vs one SDL_RenderCopyEx per sprite, window ({g.get('label', '')})",
+        g["speedup"], "x faster", ">= 2x", lambda v: v >= 2)
+else:
+    rows.append(("batched renderer vs one SDL_RenderCopyEx per sprite, window",
+                 "no accelerated renderer", ">= 2x", None))
+s = bench("frame_bench", "BM_PlayFrame1080pSoftwareBackend")
+row("1920x1080 play frame, software backend, p99", s and s["p99_us"] / 1000, "ms", "< 16.7 ms",
+    lambda v: v < 16.7)
+st = bench("startup_bench", "BM_StartToFirstMenuFrame")
+row("start-up to the first menu frame, headless (mean)", st and st["real_time"], "ms", "<= 300 ms",
+    lambda v: v <= 300)
+m = bench("memory_bench", "BM_PeakResidentMemoryPlayingWorld1")
+row("peak resident memory playing World 1 headless", m and m["peak_rss_mb"], "MB", "<= 200 MB",
+    lambda v: v <= 200)
+sim = bench("sim_bench", "BM_SimulatorPlayFramesPerSecond")
+row("zorblet-sim play, no trace, in-process", sim and sim["frames_per_second"], "frames/s",
+    ">= 50,000 frames/s", lambda v: v >= 50000)
+p = extra("sim_process")
+# Runs without input end at the first failure, so this is mostly process start-up.
+row("zorblet-sim play, 63 processes of ~100 frames: wall time per process",
+    p and p["seconds"] / 63 * 1000, "ms", "-", lambda v: None)
+c = extra("sim_check")
+if c:
+    row("zorblet-sim check, 63 levels, 2 cores", c["seconds"], "s", "<= 60 s", lambda v: v <= 60)
+else:
+    rows.append(("zorblet-sim check, 63 levels, 2 cores", "pending (no check command)", "<= 60 s", None))
+
+w = [max([len(x[i]) for x in rows] + [8]) for i in range(3)]
+print()
+print(f"{'figure':<{w[0]}}  {'measured':>{w[1]}}  {'budget':<{w[2]}}  result")
+print(f"{'-' * w[0]}  {'-' * w[1]}  {'-' * w[2]}  ------")
+failed = False
+for fig, val, bud, ok in rows:
+    verdict = "met" if ok else ("MISSED" if ok is False else "-")
+    failed |= ok is False
+    print(f"{fig:<{w[0]}}  {val:>{w[1]}}  {bud:<{w[2]}}  {verdict}")
+print(f"\ncores: {os.cpu_count()}, raw results in {out}/")
+sys.exit(1 if failed else 0)
+PY
+exit $status
