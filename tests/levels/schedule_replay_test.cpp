@@ -26,22 +26,22 @@ struct Schedule {
 std::string SchedulePath(int world, int level) {
     const char* source = std::getenv("ZORBLET_SOURCE_DIR");
     char name[32];
-    std::snprintf(name, sizeof name, "w%d-%02d.txt", world, level);
+    std::snprintf(name, sizeof name, "w%d_l%02d.txt", world, level);
     return std::string(source ? source : ".") + "/tests/levels/schedules/" + name;
 }
 
-// "inputs F:small,…", "stars N/T"; '#' starts a comment line.
+// "# stars N/T", other '#' lines, then the inputs "F:small,F:big,…" (none for a level that
+// needs no tap): the desktop game's autoplay reads the same files.
 Schedule ReadSchedule(int world, int level) {
     Schedule s;
     std::ifstream in(SchedulePath(world, level));
+    s.found = in.is_open();
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("inputs ", 0) == 0) {
-            s.inputs = line.substr(7);
-            s.found = true;
-        } else if (line.rfind("stars ", 0) == 0) {
-            std::sscanf(line.c_str() + 6, "%d/%d", &s.stars, &s.starsTotal);
-        }
+        if (line.rfind("# stars ", 0) == 0)
+            std::sscanf(line.c_str() + 8, "%d/%d", &s.stars, &s.starsTotal);
+        else if (!line.empty() && line[0] != '#' && s.inputs.empty())
+            s.inputs = line;
     }
     return s;
 }

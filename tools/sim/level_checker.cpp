@@ -252,17 +252,18 @@ void CheckLevel(int world, int level, LevelReport* report) {
     report->ran = true;
 }
 
-// The schedule as the replay test reads it.
+// The schedule as the replay test and the desktop game's autoplay read it: comments, then
+// the inputs.
 bool WriteSchedule(const std::string& dir, int world, int level, const LevelReport& r) {
     char name[32];
-    std::snprintf(name, sizeof name, "/w%d-%02d.txt", world, level);
+    std::snprintf(name, sizeof name, "/w%d_l%02d.txt", world, level);
     std::FILE* f = std::fopen((dir + name).c_str(), "w");
     if (!f)
         return false;
     std::fprintf(f,
-                 "# zorblet-sim solve --world %d --level %d, needless taps dropped; replayed by "
-                 "the tests\ninputs %s\nstars %d/%d\n",
-                 world, level, r.inputs, r.starsPicked, r.starsTotal);
+                 "# zorblet-sim check, world %d level %d: completes; needless taps dropped\n"
+                 "# stars %d/%d\n%s\n",
+                 world, level, r.starsPicked, r.starsTotal, r.inputs);
     return std::fclose(f) == 0;
 }
 
