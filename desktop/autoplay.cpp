@@ -161,6 +161,13 @@ void Autoplay::ReportRecord() {
                                           "3 stars", "skipped", "locked"};
     GameManager* gm = GameManager::Instance();
     const int state = gm->m_iLevelState[m_iReportWorld][m_iReportLevel - 1];
+    // The record is written once the result message has gone; a run that stops before that
+    // has nothing to show yet.
+    if (state == ELevelState_Open &&
+        gm->m_iLevelBestScore[m_iReportWorld][m_iReportLevel - 1] == 0) {
+        m_iReportWorld = -1;
+        return;
+    }
     std::printf("  world %d level %2d: recorded best score %d, %s\n", m_iReportWorld + 1,
                 m_iReportLevel, gm->m_iLevelBestScore[m_iReportWorld][m_iReportLevel - 1],
                 state >= 0 && state <= 5 ? kStates[state] : "?");
