@@ -10,7 +10,6 @@
 #include "tools/sim/sim_options.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -59,9 +58,7 @@ int Solve(int argc, char** argv) {
     PlaySimulation sim;
     if (!sim.Setup(options, error))
         return Fail(error);
-    const char* strideText = std::getenv("ZORBLET_SOLVE_STRIDE");
-    const LevelSolver::Solution s =
-        LevelSolver::Solve(sim, options.maxFrames, strideText ? std::atoi(strideText) : 2);
+    const LevelSolver::Solution s = LevelSolver::Solve(sim, options.maxFrames);
     std::fprintf(stderr,
                  "{\"complete\":%s,\"starsPicked\":%d,\"starsTotal\":%d,\"frames\":%d,"
                  "\"nodes\":%ld,\"searchCut\":%s,\"furthestBlock\":%d}\n",
