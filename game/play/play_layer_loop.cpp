@@ -399,12 +399,16 @@ void PlayLayer::ResolveContacts(float dt, bool& endFrame) {
     for (ForceField* field : m_lstForceFields)
         if (IsCircleIntersectingRect(centre, r, field->GetCollisionRect(0)))
             inside = field;
+    // "In a field" is the player's state: the field it last rode stays named until its fall
+    // ends, and leaving it again on every frame of that fall would take the field's speed off
+    // again and again.
     ForceField* current = player->GetForceField();
+    const bool inField = player->GetState() == Player::EState::InForceField;
     if (inside != current) {
-        if (!current && inside) {
+        if (!inField && inside) {
             player->EnterForceField(inside);
             OnForceFieldEnter();
-        } else if (current && !inside) {
+        } else if (inField && !inside) {
             player->ExitForceField(dt);
         }
     }

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <utility>
@@ -65,12 +64,6 @@ std::string Play(int world, int level, const std::string& inputs, int& exitCode)
     return out;
 }
 
-// Levels given with the game whose raised force fields cannot be left yet: the play layer
-// calls the field's exit again on every frame of the fall after it, so the run's speed turns
-// negative and the level never ends. They get their schedules once that is mended.
-const std::set<std::pair<int, int>> kAwaitingFieldExitFix = {
-    {2, 8}, {2, 21}, {3, 2}, {3, 19}, {3, 21}};
-
 } // namespace
 
 TEST(LevelSchedules, EveryScheduleStillCompletesWithItsStars) {
@@ -78,10 +71,6 @@ TEST(LevelSchedules, EveryScheduleStillCompletesWithItsStars) {
         for (int l = 1; l <= kLevelsPerWorld; ++l) {
             SCOPED_TRACE("world " + std::to_string(w) + " level " + std::to_string(l));
             const Schedule s = ReadSchedule(w, l);
-            if (kAwaitingFieldExitFix.count({w, l})) {
-                EXPECT_FALSE(s.found) << "has a schedule now: take it off the waiting list";
-                continue;
-            }
             ASSERT_TRUE(s.found) << SchedulePath(w, l);
             int exitCode = 0;
             const std::string out = Play(w, l, s.inputs, exitCode);

@@ -65,6 +65,28 @@ TEST(SimPlay, FirstLevelWithoutInputFailsAtTheFirstObstacle) {
         << run.out;
 }
 
+// Leaving a raised force field takes its speed off once. It used to be taken off on every
+// frame of the fall that follows (the player still names the field it rode), so the speed
+// turned negative, the player rose for ever and the level never ended.
+TEST(SimPlay, LeavingARaisedFieldSlowsTheRunOnce) {
+    const std::string trace = testing::TempDir() + "/field_exit.jsonl";
+    SimRun run = Sim("play --world 2 --level 8 --inputs 36:big,135:small,210:big,294:small "
+                     "--max-frames 3000 --trace " +
+                     trace);
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.find("\"result\":\"timeout\""), std::string::npos) << run.out;
+    std::ifstream in(trace);
+    std::string line;
+    int frames = 0;
+    while (std::getline(in, line)) {
+        const size_t at = line.find("\"speed\":");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_GE(std::stof(line.substr(at + 8)), 0.0f) << line;
+        ++frames;
+    }
+    EXPECT_GT(frames, 300);
+}
+
 TEST(SimPlay, MaxFramesEndsInATimeout) {
     SimRun run = Sim("play --world 1 --level 1 --max-frames 10");
     ASSERT_EQ(run.exitCode, 0);
