@@ -1,3 +1,4 @@
+#include "engine/audio/recording_audio_backend.h"
 #include "engine/core/director.h"
 #include "engine/platform/user_default.h"
 #include "engine/scene/label.h"
@@ -205,6 +206,18 @@ TEST_F(PlayScreen, QuitToMenuGoesBackToTheMainMenu) {
     TapNode(m_play->GetMenuButton(1));
     Frames(31);
     EXPECT_TRUE(m_gm->IsSceneRunning(ESceneId_Menu));
+    // The pause stopped the sound effects; leaving for the menu lets them go again, so none
+    // stays paused for the rest of the run.
+    using Op = RecordingAudioBackend::Op;
+    const auto& calls = m_harness->getAudio()->getCalls();
+    auto lastOf = [&](Op op) {
+        for (size_t i = calls.size(); i-- > 0;)
+            if (calls[i].op == op)
+                return static_cast<long>(i);
+        return -1L;
+    };
+    ASSERT_GE(lastOf(Op::PauseAllEffects), 0);
+    EXPECT_GT(lastOf(Op::ResumeAllEffects), lastOf(Op::PauseAllEffects));
 }
 
 TEST_F(PlayScreen, UsingATokenSkipsTheLevelSpendsTheTokenAndSaves) {
