@@ -112,6 +112,14 @@ TEST(ProgressKillTest, KilledSaveLeavesThePreviousOrTheNewRecord) {
             SaveForever(fds[1]);
         }
         ::close(fds[1]);
+        // The first child always finishes one save before its kill, so the run tests a
+        // confirmed record even when a slow build (sanitizers, a busy machine) would let
+        // every random kill land before the first save.
+        if (kill == 0) {
+            int first = 0;
+            if (::read(fds[0], &first, sizeof first) == sizeof first)
+                confirmed = first;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;

@@ -37,6 +37,8 @@ PlaySimulation::PlaySimulation() = default;
 PlaySimulation::~PlaySimulation() {
     if (m_pLayer)
         m_pLayer->release();
+    // The next level built after a completed run is still in the pool: let it go too.
+    AutoreleasePool::getInstance()->clear();
     if (!m_dataDir.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_dataDir, ignored);
