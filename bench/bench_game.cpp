@@ -5,6 +5,7 @@
 #include "app/game_manager.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/core/director.h"
 #include "engine/testing/harness.h"
 #include "game/play/play_layer.h"
@@ -13,27 +14,6 @@
 #include <filesystem>
 
 namespace {
-
-// Sounds go through the game's whole path and end here.
-class SilentAudio : public AudioBackend {
-public:
-    void playMusic(const std::string&, bool) override {}
-    void stopMusic(bool) override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-    bool isMusicPlaying() const override { return false; }
-    void setMusicVolume(float) override {}
-    void playEffect(int, const std::string&, bool, float, float, float) override {}
-    void pauseEffect(int) override {}
-    void resumeEffect(int) override {}
-    void stopEffect(int) override {}
-    void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
-    void stopAllEffects() override {}
-    void preloadEffect(const std::string&) override {}
-    void unloadEffect(const std::string&) override {}
-    void setEffectsVolume(float) override {}
-};
 
 // Left half: small jump; also starts play from a message.
 constexpr float kTapY = 300.0f;
@@ -53,7 +33,7 @@ BenchGame::BenchGame(const Options& options) {
     if (!AssetsDir().empty())
         h.searchPaths = {AssetsDir()};
     m_pHarness = std::make_unique<Harness>(h);
-    AudioEngine::getInstance()->setBackend(std::make_unique<SilentAudio>());
+    AudioEngine::getInstance()->setBackend(std::make_unique<SilentAudioBackend>());
 }
 
 BenchGame::~BenchGame() {
