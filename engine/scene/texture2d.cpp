@@ -28,6 +28,7 @@ struct PngSource {
     size_t size;
     size_t pos;
     char error[192];
+    char warning[192]; // the first one; it often says why the error came
 };
 
 void pngReadBytes(png_structp png, png_bytep out, size_t count) {
@@ -44,7 +45,11 @@ void pngFail(png_structp png, png_const_charp message) {
     png_longjmp(png, 1);
 }
 
-void pngIgnoreWarning(png_structp, png_const_charp) {}
+void pngWarn(png_structp png, png_const_charp message) {
+    auto* src = static_cast<PngSource*>(png_get_error_ptr(png));
+    if (src->warning[0] == '\0')
+        std::snprintf(src->warning, sizeof src->warning, "%s", message);
+}
 
 // Everything between the setjmp and a libpng error is plain data: a longjmp back here skips
 // no destructor. The pixel buffer is the caller's and its row pointers are not needed:
@@ -89,9 +94,8 @@ bool readPngRows(png_structp png, png_infop info, std::vector<uint8_t>& pixels, 
 }
 
 bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& error) {
-    PngSource src{data, size, 0, {}};
-    png_structp png =
-        png_create_read_struct(PNG_LIBPNG_VER_STRING, &src, pngFail, pngIgnoreWarning);
+    PngSource src{data, size, 0, {}, {}};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &src, pngFail, pngWarn);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
     if (info == nullptr) {
         png_destroy_read_struct(&png, nullptr, nullptr);
@@ -103,7 +107,10 @@ bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& error)
     png_destroy_read_struct(&png, &info, nullptr);
     if (!ok) {
         out = Image();
-        error = std::string("not a readable image (") + src.error + ")";
+        error = std::string("not a readable image (") + src.error;
+        if (src.warning[0] != '\0')
+            error += std::string("; ") + src.warning;
+        error += ")";
     }
     return ok;
 }
