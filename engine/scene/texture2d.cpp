@@ -151,6 +151,10 @@ bool decodeWithSdlImage(const uint8_t* data, size_t size, Image& out, std::strin
     return true;
 }
 
+bool isPng(const uint8_t* data, size_t size) {
+    return size >= 8 && png_sig_cmp(data, 0, 8) == 0;
+}
+
 bool decodeImage(const uint8_t* data, size_t size, Image& out, std::string& error) {
     if (data == nullptr || size == 0) {
         error = "empty file";
@@ -158,7 +162,7 @@ bool decodeImage(const uint8_t* data, size_t size, Image& out, std::string& erro
     }
     if (PvrReader::looksLikePvr(data, size))
         return PvrReader::read(data, size, out, error);
-    if (size >= 8 && png_sig_cmp(data, 0, 8) == 0)
+    if (isPng(data, size))
         return decodePng(data, size, out, error);
     return decodeWithSdlImage(data, size, out, error);
 }
@@ -249,6 +253,12 @@ Texture2D::FileContents Texture2D::readFile(const std::string& path) {
         contents.error = "cannot be read";
         return contents;
     }
+    if (!data.empty() && !isPng(data.data(), data.size())) {
+        contents.ok = true;
+        contents.undecoded = true;
+        contents.pixels = std::move(data);
+        return contents;
+    }
     Image image;
     if (!decodeImage(data.data(), data.size(), image, contents.error))
         return contents;
@@ -269,6 +279,8 @@ Texture2D* Texture2D::createWithFileContents(FileContents&& contents, const std:
         engineLog("texture \"%s\": %s", path.c_str(), contents.error.c_str());
         return nullptr;
     }
+    if (contents.undecoded)
+        return createWithData(contents.pixels.data(), contents.pixels.size(), path);
     auto* texture = new Texture2D();
     texture->m_iWidth = contents.width;
     texture->m_iHeight = contents.height;

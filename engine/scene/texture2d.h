@@ -29,13 +29,15 @@ public:
     static Texture2D* createWithFile(const std::string& path);
 
     // What reading an image file gave before a texture is made of it: decoded RGBA8888
-    // pixels, or for a PVR file its size and where its pixels start, or why it failed.
+    // pixels, or for a PVR file its size and where its pixels start, or the file's bytes in a
+    // format only SDL2_image reads, or why it failed.
     struct FileContents {
         bool ok = false;
         int width = 0;
         int height = 0;
-        std::vector<uint8_t> pixels;
+        std::vector<uint8_t> pixels; // or the undecoded file
         bool pixelsDeferred = false; // PVR: pixels read from the file on first use
+        bool undecoded = false;      // SDL2_image is not for worker threads: decoded later
         uint64_t pixelOffset = 0;
         std::string error;
     };

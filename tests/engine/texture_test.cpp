@@ -492,14 +492,20 @@ TEST(TextureCache, AddsAListOfImagesAsAddImageWouldOneByOne) {
     broken.resize(broken.size() / 2);
     writeFile(dir / "broken.png", broken);
     writeFile(dir / "junk.png", std::vector<uint8_t>(300, 'x'));
+    // A format only SDL2_image reads.
+    SDL_Surface* bmp = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(bmp, nullptr);
+    SDL_FillRect(bmp, nullptr, SDL_MapRGB(bmp->format, 10, 20, 30));
+    ASSERT_EQ(SDL_SaveBMP(bmp, (dir / "pic.bmp").c_str()), 0);
+    SDL_FreeSurface(bmp);
     Texture2D* cached = cache->addImage("cached.png");
     ASSERT_NE(cached, nullptr);
 
     LogCapture log;
     const std::vector<std::string> names = {
-        "p0.png",     "broken.png", "p1.png", "pic.pvr",  "missing.png", "p2.png",
-        "cached.png", "p0.png",     "p3.png", "junk.png", "p4.png",      dir / "p5.png"};
-    EXPECT_EQ(cache->addImages(names), 9u);
+        "p0.png", "broken.png", "p1.png",   "pic.pvr", "missing.png",  "p2.png", "cached.png",
+        "p0.png", "p3.png",     "junk.png", "p4.png",  dir / "p5.png", "pic.bmp"};
+    EXPECT_EQ(cache->addImages(names), 10u);
 
     ASSERT_EQ(log.lines().size(), 3u);
     EXPECT_NE(log.lines()[0].find("broken.png"), std::string::npos) << log.lines()[0];
@@ -525,6 +531,10 @@ TEST(TextureCache, AddsAListOfImagesAsAddImageWouldOneByOne) {
     ASSERT_NE(pvr, nullptr);
     EXPECT_FALSE(pvr->hasPixels());
     EXPECT_EQ(pvr->getPixel(1, 1), Color4B(3, 13, 23, 255));
+    Texture2D* fromBmp = cache->getTextureForKey("pic.bmp");
+    ASSERT_NE(fromBmp, nullptr);
+    EXPECT_EQ(fromBmp->getPixel(2, 1), Color4B(10, 20, 30, 255));
+    EXPECT_GT(fromBmp->getId(), lastId);
     EXPECT_EQ(cache->getTextureForKey("cached.png"), cached);
     EXPECT_EQ(cache->getTextureForKey("broken.png"), nullptr);
     EXPECT_EQ(cache->addImages({}), 0u);
