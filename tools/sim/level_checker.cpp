@@ -141,43 +141,51 @@ void DropNeedlessInputs(PlaySimulation& sim, const PlaySimulation::Snapshot& sta
 
 // For every input, how many frames earlier and later it can come (the others unchanged) with
 // the same outcome; fills the tightest one into the report. Probes go outwards from the
-// input's own frame and stop at the first that fails.
-void MeasureMargins(PlaySimulation& sim, const PlaySimulation::Snapshot& start,
-                    const Inputs& inputs, Baseline& base, Snapshots& at, LevelReport* report) {
+// input's own frame and stop at the first that fails. Each input is then moved to the middle
+// of its window before the next one is measured, so the margins describe the level rather
+// than where the search happened to tap first.
+void MeasureMargins(PlaySimulation& sim, const PlaySimulation::Snapshot& start, Inputs& inputs,
+                    Baseline& base, Snapshots& at, LevelReport* report) {
     report->margin = -1;
     if (inputs.empty())
         return;
     const size_t n = inputs.size();
     // at[2i]: the frame from which input i is tried earlier; at[2i+1]: its own frame.
-    std::vector<int> earliest(n);
-    for (size_t i = 0; i < n; ++i)
-        earliest[i] =
-            std::max(i == 0 ? 0 : inputs[i - 1].frame + 1, inputs[i].frame - kProbeFrames);
-    sim.Restore(start);
-    size_t next = 0;
-    Record(sim, inputs, 0, base, [&](int frame) {
-        for (size_t i = next; i < n && earliest[i] <= frame; ++i) {
-            if (earliest[i] == frame)
-                sim.Save(at[2 * i]);
-            if (inputs[i].frame == frame) {
-                sim.Save(at[2 * i + 1]);
-                next = i + 1;
+    auto earliest = [&](size_t i) {
+        return std::max(i == 0 ? 0 : inputs[i - 1].frame + 1, inputs[i].frame - kProbeFrames);
+    };
+    size_t reached = 0; // inputs whose frame the reference run reached
+    // Records the reference run from the snapshot before input `from` (the run's start for
+    // the first), with the snapshots of every input from there on.
+    auto record = [&](size_t from) {
+        sim.Restore(from == 0 ? start : at[2 * from]);
+        reached = from;
+        Record(sim, inputs, from, base, [&](int frame) {
+            for (size_t i = reached; i < n && earliest(i) <= frame; ++i) {
+                if (earliest(i) == frame)
+                    sim.Save(at[2 * i]);
+                if (inputs[i].frame == frame) {
+                    sim.Save(at[2 * i + 1]);
+                    reached = i + 1;
+                }
             }
-        }
-    });
-    const size_t reached = next; // inputs whose frame the run reached
+        });
+    };
+    record(0);
 
     int best = -1;
     PlaySimulation::Snapshot& cursor = at[2 * n];
     for (size_t i = 0; i < reached; ++i) {
         const int t = inputs[i].frame;
         int early = 0, late = 0;
-        for (int k = 1; t - k >= earliest[i]; ++k) {
+        for (int k = 1; t - k >= earliest(i); ++k) {
             sim.Restore(at[2 * i]);
             while (sim.GetFrame() < t - k)
                 sim.Step();
             sim.Request(inputs[i].big);
-            if (!PlaysLikeBaseline(sim, inputs, i + 1, base, t))
+            // Not before frame t + 1: until the reference run has had its own tap, meeting it
+            // says nothing (an early tap in the air that came to nothing looks just like it).
+            if (!PlaysLikeBaseline(sim, inputs, i + 1, base, t + 1))
                 break;
             early = k;
         }
@@ -195,11 +203,20 @@ void MeasureMargins(PlaySimulation& sim, const PlaySimulation::Snapshot& start,
                 break;
             late = lag;
         }
+        // Every frame of the window was played with the same outcome, so its middle is as
+        // good a place as any, and leaves the most room both ways.
+        const int shift = (late - early) / 2;
+        if (shift != 0) {
+            inputs[i].frame += shift;
+            early += shift;
+            late -= shift;
+            record(i);
+        }
         if (best < 0 || early + late < best) {
             best = early + late;
             report->marginEarly = early;
             report->marginLate = late;
-            report->tightestFrame = t;
+            report->tightestFrame = inputs[i].frame;
         }
     }
     report->margin = best;
@@ -230,6 +247,9 @@ void CheckLevel(int world, int level, LevelReport* report) {
         Snapshots at;
         DropNeedlessInputs(sim, start, inputs, *base, at);
         MeasureMargins(sim, start, inputs, *base, at, report);
+        // The reference run is now the schedule as printed (needless taps dropped, taps
+        // centred), which may end a frame or two from the search's own.
+        report->frames = base->frames;
     }
     const std::string text = LevelSolver::InputsText(inputs);
     std::snprintf(report->inputs, sizeof report->inputs, "%s", text.c_str());
