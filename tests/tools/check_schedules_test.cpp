@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <regex>
+#include <cstdlib>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -25,17 +25,22 @@ std::string Sim(const std::string& args) {
     return out;
 }
 
+// The number after "name": in a JSON line; -9999 when it is missing or null.
 int Field(const std::string& line, const std::string& name) {
-    std::smatch m;
-    if (!std::regex_search(line, m, std::regex("\"" + name + "\":(-?[0-9]+)")))
+    const std::string key = "\"" + name + "\":";
+    const size_t at = line.find(key);
+    if (at == std::string::npos || line.compare(at + key.size(), 4, "null") == 0)
         return -9999;
-    return std::stoi(m[1]);
+    return std::atoi(line.c_str() + at + key.size());
 }
 
 std::string Inputs(const std::string& line) {
-    std::smatch m;
-    std::regex_search(line, m, std::regex("\"inputs\":\"([^\"]*)\""));
-    return m[1];
+    const std::string key = "\"inputs\":\"";
+    const size_t at = line.find(key);
+    if (at == std::string::npos)
+        return "";
+    const size_t from = at + key.size();
+    return line.substr(from, line.find('"', from) - from);
 }
 
 std::string Play(int world, int level, const std::string& inputs) {

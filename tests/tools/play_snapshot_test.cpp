@@ -21,6 +21,8 @@ namespace {
 
 using Inputs = std::vector<SimOptions::Input>;
 
+// "F:small,F:big,..." after the comment lines. Read here rather than by the simulator's own
+// parser, whose sort takes a temporary buffer this program's counted allocator cannot pair.
 Inputs ReadSchedule(int world, int level) {
     const char* source = std::getenv("ZORBLET_SOURCE_DIR");
     char name[64];
@@ -31,8 +33,15 @@ Inputs ReadSchedule(int world, int level) {
         if (!line.empty() && line[0] != '#')
             text = line;
     Inputs inputs;
-    std::string error;
-    SimOptions::ParseInputs(text, inputs, error);
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find(',', at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string item = text.substr(at, end - at);
+        const size_t colon = item.find(':');
+        inputs.push_back({std::atoi(item.c_str()), item.compare(colon + 1, 3, "big") == 0});
+        at = end + 1;
+    }
     std::sort(
         inputs.begin(), inputs.end(),
         [](const SimOptions::Input& a, const SimOptions::Input& b) { return a.frame < b.frame; });
