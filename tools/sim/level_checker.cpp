@@ -93,6 +93,8 @@ bool PlaysLikeBaseline(PlaySimulation& sim, const Inputs& inputs, size_t next, c
         if (next < inputs.size() && inputs[next].frame == sim.GetFrame())
             sim.Request(inputs[next++].big);
         sim.Step();
+        if (sim.IsDoomed())
+            return false;
         const int f = sim.GetFrame();
         if (f >= convergeFrom && f <= base.frames && sim.IsPlaying() &&
             sim.StateKey() == base.key[f] && sim.GetStarsPicked() == base.stars[f])

@@ -86,7 +86,7 @@ public:
         m_chains[depth].clear();
         int result = -1;
         for (;;) {
-            if (!m_sim.IsPlaying() || m_sim.GetFrame() >= m_maxFrames) {
+            if (!m_sim.IsPlaying() || m_sim.GetFrame() >= m_maxFrames || m_sim.IsDoomed()) {
                 const PlaySimulation::Result r = m_sim.Finish(false);
                 result = r.kind == PlaySimulation::Result::Complete ? r.starsPicked : -1;
                 if (m_sim.GetFrame() > m_furthestFrame) {

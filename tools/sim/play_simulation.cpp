@@ -127,6 +127,12 @@ bool PlaySimulation::IsPlaying() const {
     return m_pLayer->GetPlayState() == EPlayState_Playing;
 }
 
+bool PlaySimulation::IsDoomed() const {
+    const Player* p = m_pLayer->GetPlayer();
+    // Falling into a hole while running out past the end could still cross the finish.
+    return p->IsCollided() || p->IsLevelFailed() || (p->IsFallingOut() && !p->IsMovingOut());
+}
+
 bool PlaySimulation::CanDecide() const {
     const Player* p = m_pLayer->GetPlayer();
     if (p->IsMovingOut())

@@ -40,6 +40,9 @@ public:
     void Request(bool big);
     bool Step();
     bool IsPlaying() const;
+    // True when the run can only fail from here, whatever comes: the player hit something or
+    // drops into a hole.
+    bool IsDoomed() const;
     // Frames run so far.
     int GetFrame() const { return m_iFrame; }
     // True when a tap would change anything now: running on the ground, or floating in a
