@@ -125,16 +125,22 @@ struct Case {
     int world;
     int level;
     float at;  // which tap of the schedule the detour replaces, as a share of the taps
-    int after; // frames after that tap (in the air, in a field, with a tap still pending)
+    int after; // frames after that tap (in the air, in a field, a tap in the air still pending)
     Detour detour;
+    int permille = -1; // else: at this share of the straight run, whatever goes on there
 };
 
 std::string Name(const Case& c) {
     static const char* const kDetours[] = {"Skip", "Opposite", "SmallEvery9", "BigEvery13",
                                            "ScheduleLate"};
     char name[96];
-    std::snprintf(name, sizeof name, "w%d_l%02d_tap%03d_plus%d_%s", c.world, c.level,
-                  static_cast<int>(c.at * 100.0f), c.after, kDetours[static_cast<int>(c.detour)]);
+    if (c.permille >= 0)
+        std::snprintf(name, sizeof name, "w%d_l%02d_run%03d_%s", c.world, c.level, c.permille,
+                      kDetours[static_cast<int>(c.detour)]);
+    else
+        std::snprintf(name, sizeof name, "w%d_l%02d_tap%03d_plus%d_%s", c.world, c.level,
+                      static_cast<int>(c.at * 100.0f), c.after,
+                      kDetours[static_cast<int>(c.detour)]);
     return name;
 }
 
@@ -166,7 +172,7 @@ TEST_P(PlaySnapshotTest, DetourAndBackPlaysLikeTheStraightRun) {
     sim.Restore(start);
     ASSERT_FALSE(schedule.empty());
     const size_t tap = static_cast<size_t>(c.at * static_cast<float>(schedule.size() - 1) + 0.5f);
-    const int k = schedule[tap].frame + c.after;
+    const int k = c.permille >= 0 ? length * c.permille / 1000 : schedule[tap].frame + c.after;
     Trace detoured;
     PlayTo(sim, schedule, k, detoured.File());
     ASSERT_TRUE(sim.IsPlaying());
@@ -191,7 +197,7 @@ TEST_P(PlaySnapshotTest, DetourAndBackPlaysLikeTheStraightRun) {
     }
     // A detour from a tap's own frame went elsewhere, so the snapshot had something to undo
     // (later in the air a detour may well come down to the schedule).
-    if (c.after > 0)
+    if (c.after > 0 || c.permille >= 0)
         return;
     const std::string d = detour.Text();
     const size_t from = a.find("{\"frame\":" + std::to_string(k) + ",");
@@ -211,9 +217,15 @@ std::vector<Case> Cases() {
     std::vector<Case> cases;
     for (const auto& l : levels)
         for (float at : shares)
-            for (int after : {0, 2})
+            for (int after : {0, 1, 3})
                 for (Detour d : detours)
                     cases.push_back({l[0], l[1], at, after, d});
+    // And every so many frames, wherever the run is then: in a field, on a pad's arc, in a
+    // speed zone, with a picked star still fading or a tap still pending.
+    for (const auto& l : levels)
+        for (int permille = 30; permille < 1000; permille += 61)
+            for (Detour d : {Detour::SmallEvery9, Detour::BigEvery13})
+                cases.push_back({l[0], l[1], 0.0f, 0, d, permille});
     return cases;
 }
 
