@@ -62,8 +62,8 @@ struct Baseline {
 };
 
 // Plays `inputs` (sorted) from the simulation's current frame, from index `next` on, and
-// records every frame into `base`. `save(i, frame)` is asked before each frame whether to
-// take a snapshot there.
+// records every frame into `base`. `save(frame)` is called before each frame, to take the
+// snapshots wanted there.
 template <typename Save>
 void Record(PlaySimulation& sim, const Inputs& inputs, size_t next, Baseline& base, Save save) {
     base.key[sim.GetFrame()] = sim.StateKey();
@@ -105,7 +105,7 @@ bool PlaysLikeBaseline(PlaySimulation& sim, const Inputs& inputs, size_t next, c
            r.starsPicked == base.starsPicked;
 }
 
-// Snapshots of one run, reused from level to level.
+// Snapshots along the reference run, kept for the drop and the margins alike.
 struct Snapshots {
     std::vector<std::unique_ptr<PlaySimulation::Snapshot>> list;
     PlaySimulation::Snapshot& operator[](size_t i) {
