@@ -267,7 +267,8 @@ bool WriteSchedule(const std::string& dir, int world, int level, const LevelRepo
     if (!f)
         return false;
     std::fprintf(f,
-                 "# zorblet-sim check, world %d level %d: completes; needless taps dropped\n"
+                 "# zorblet-sim check, world %d level %d: completes; needless taps dropped, taps "
+                 "centred in their windows\n"
                  "# stars %d/%d\n%s\n",
                  world, level, r.starsPicked, r.starsTotal, r.inputs);
     return std::fclose(f) == 0;
