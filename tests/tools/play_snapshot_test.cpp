@@ -3,7 +3,11 @@
 // end), go back to the snapshot taken at k and play on. Both per-frame traces must be equal
 // byte for byte.
 
+#include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
 #include "game/play/play_layer.h"
+#include "game/world/obstacle.h"
+#include "game/world/star.h"
 #include "tests/support/allocation_counter.h"
 #include "tools/sim/play_simulation.h"
 #include "tools/sim/sim_options.h"
@@ -256,6 +260,47 @@ TEST(PlaySnapshotAllocation, SavingAndRestoringAgainAllocateNothing) {
     sim.Save(late);
     sim.Restore(early);
     EXPECT_EQ(AllocationCount(), before);
+}
+
+// The sprites of objects that scrolled out during a detour leave the scene; going back puts
+// them where they were. (The simulator draws nothing, so here a plain node holds them.)
+TEST(PlaySnapshotScene, SpritesGoBackToTheirParents) {
+    PlaySimulation sim;
+    ASSERT_TRUE(SetUpLevel(sim, 1, 21));
+    const Inputs schedule = ReadSchedule(1, 21);
+    Node* scene = Node::create();
+    scene->retain();
+    std::vector<GameObject*> objects;
+    for (Obstacle* o : sim.GetPlayLayer()->GetObstacles())
+        objects.push_back(o);
+    for (Star* o : sim.GetPlayLayer()->GetStars())
+        objects.push_back(o);
+    int z = 0;
+    for (GameObject* o : objects)
+        scene->addChild(o->GetBaseSprite(), ++z % 5);
+
+    PlayTo(sim, schedule, 250, nullptr);
+    std::vector<Node*> parents;
+    std::vector<int> zs;
+    for (GameObject* o : objects) {
+        parents.push_back(o->GetBaseSprite()->getParent());
+        zs.push_back(o->GetBaseSprite()->getLocalZOrder());
+    }
+    ASSERT_NE(std::count(parents.begin(), parents.end(), nullptr), 0) << "none scrolled out yet";
+    ASSERT_NE(std::count(parents.begin(), parents.end(), scene), 0) << "all scrolled out";
+    PlaySimulation::Snapshot at;
+    sim.Save(at);
+    const size_t shown = scene->getChildrenCount();
+    PlayTo(sim, schedule, kEnd, nullptr); // to the end: all but the last objects go
+    ASSERT_LT(scene->getChildrenCount(), shown);
+    sim.Restore(at);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        EXPECT_EQ(objects[i]->GetBaseSprite()->getParent(), parents[i]) << "object " << i;
+        if (parents[i]) {
+            EXPECT_EQ(objects[i]->GetBaseSprite()->getLocalZOrder(), zs[i]) << "object " << i;
+        }
+    }
+    scene->release();
 }
 
 } // namespace
