@@ -54,12 +54,17 @@ if [ -x "$sim" ]; then
   done
   end=$(date +%s.%N)
   echo "{\"frames\": $frames, \"seconds\": $(echo "$end - $start" | bc)}" > "$out/sim_process.json"
-  # `check` over every level on 2 cores, when the simulator has it.
-  if "$sim" check --help > /dev/null 2>&1 || "$sim" check --world 1 > /dev/null 2>&1; then
+  # `check` over every level on 2 cores (two worker processes), when the simulator has it: a
+  # simulator without it answers "unknown command" to the probe, one with it names --jobs.
+  if "$sim" check --jobs 0 2>&1 | grep -q -- "--jobs"; then
     start=$(date +%s.%N)
-    taskset -c 0,1 "$sim" check > "$out/sim_check.txt" 2>&1
+    check_status=0
+    taskset -c 0,1 "$sim" check --jobs 2 --json > "$out/sim_check.txt" 2>&1 || check_status=$?
     end=$(date +%s.%N)
-    echo "{\"seconds\": $(echo "$end - $start" | bc)}" > "$out/sim_check.json"
+    # Exit code 1 is a verdict on the levels (a designed level short of stars), not a failure
+    # of the run; the time counts either way.
+    echo "{\"seconds\": $(echo "$end - $start" | bc), \"exit\": $check_status}" \
+      > "$out/sim_check.json"
   else
     rm -f "$out/sim_check.json"
   fi

@@ -44,6 +44,9 @@ enum EMessagePhase {
 // contacts, callbacks), play_layer_pools.cpp (pools and level building), play_layer_results.cpp
 // (results, progression, ads, leaderboards), play_layer_screen.cpp (nodes, HUD, input, menus).
 class PlayLayer : public GameLayer, public PlayWorld, public LevelBuilder {
+    // The search's in-memory snapshot saves and restores the play state field by field.
+    friend class PlaySnapshot;
+
 public:
     static PlayLayer* create();
     bool init() override;
@@ -109,6 +112,9 @@ public:
     void MoveToTrash(GameObject* object) override;
 
     // --- pools and level building -----------------------------------------------------------
+    // The update priority of the pooled level objects: they tick before the ground and the
+    // player (the pools schedule them so; a snapshot registers a restored object the same way).
+    static constexpr int kLevelObjectUpdatePriority = -2;
     void SetGroundLength(int blocks) override;
     void AddGroundHole(int block) override;
     void CreateObstacle(int block, int xOffset, int width, int height, int yOffset) override;

@@ -12,6 +12,9 @@ enum EBounceDirection {
 // Throws the player into a high arc when met from its bouncing side; from the other side it
 // is an obstacle.
 class BouncePad : public GameObject {
+    // The search's in-memory snapshot saves and restores the play state field by field.
+    friend class PlaySnapshot;
+
 public:
     static BouncePad* create();
 

@@ -9,6 +9,9 @@ class Sprite;
 // until it ends; an exitable one lets the player drop out with a tap. It has no base sprite:
 // it draws one band sprite per block, kept in its own free list.
 class ForceField : public GameObject {
+    // The search's in-memory snapshot saves and restores the play state field by field.
+    friend class PlaySnapshot;
+
 public:
     static ForceField* create();
     ~ForceField() override;

@@ -29,6 +29,9 @@ bool IsCircleIntersectingRect(const Vec2& center, float radius, const Rect& rect
 // scene), carry up to three collision shapes, and are recycled through the play session's
 // free lists: Setup -> Tick every frame -> MoveToTrash -> Cleanup -> Setup again.
 class GameObject : public Node {
+    // The search's in-memory snapshot saves and restores the play state field by field.
+    friend class PlaySnapshot;
+
 public:
     static constexpr int kMaxCollisionShapes = 3;
 

@@ -12,6 +12,9 @@ class Sprite;
 // Blocks are numbered from 0; the level catalogue writes the length and the holes after
 // Setup, then the play layer calls PostSetupUpdate.
 class Ground : public GameObject {
+    // The search's in-memory snapshot saves and restores the play state field by field.
+    friend class PlaySnapshot;
+
 public:
     static Ground* create();
     ~Ground() override;

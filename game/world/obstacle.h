@@ -5,6 +5,9 @@
 // A block stack standing on the ground, or a column hanging above it, that ends the run when
 // touched. Placed by block index and quarter blocks; it follows its block as the ground scrolls.
 class Obstacle : public GameObject {
+    // The search's in-memory snapshot saves and restores the play state field by field.
+    friend class PlaySnapshot;
+
 public:
     static Obstacle* create();
 

@@ -15,6 +15,9 @@ class SpriteFrame;
 // session's ground offset) so the camera seems to follow. The body (base sprite, one of nine
 // faces) is drawn in front of the legs.
 class Player : public GameObject {
+    // The search's in-memory snapshot saves and restores the play state field by field.
+    friend class PlaySnapshot;
+
 public:
     enum class EState {
         None = 0,

@@ -12,6 +12,9 @@ enum ESpeedChangeType {
 // A marker that starts or ends a speed-up or slow-down zone. Its shape is 20 blocks high so
 // the player cannot jump over it; it triggers once.
 class SpeedChange : public GameObject {
+    // The search's in-memory snapshot saves and restores the play state field by field.
+    friend class PlaySnapshot;
+
 public:
     static SpeedChange* create();
 

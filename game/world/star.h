@@ -5,6 +5,9 @@
 // A spinning star the player collects. Once picked it flies off: it fades, grows and rises,
 // and moves itself to trash when it has faded out.
 class Star : public GameObject {
+    // The search's in-memory snapshot saves and restores the play state field by field.
+    friend class PlaySnapshot;
+
 public:
     static Star* create();
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sched.h>
 #include <string>
 #include <sys/mman.h>
@@ -24,9 +25,9 @@ constexpr int kMaxFrames = 20000;
 // How far an input is moved each way when its slack is measured.
 constexpr int kProbeFrames = 15;
 constexpr int kMaxInputChars = 8192;
-// Decision states one level may visit: bounds the time of a check; a level whose search is
-// cut reports the best run found so far.
-constexpr long kNodeBudget = 6000;
+// Decision states one level may visit. Every level's search ends well within it; it only
+// bounds the time of a check should a level ever grow a search without end.
+constexpr long kNodeBudget = 400000;
 
 struct LevelReport {
     bool ran;
@@ -43,177 +44,176 @@ struct LevelReport {
     char inputs[kMaxInputChars];
 };
 
+using Inputs = std::vector<SimOptions::Input>;
+
 void* MapShared(size_t bytes) {
     void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     return p == MAP_FAILED ? nullptr : p;
 }
 
-// Runs `body` in a child process and waits for it; the child's copy of the game is thrown
-// away, so the caller's simulation stays as it was.
-template <typename F> void InChild(F body) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        body();
-        _exit(0);
-    }
-    if (pid > 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }
-}
-
-// What the baseline run looks like after every frame: convergence with it ends a probe early.
+// What a reference run looks like after every frame: a shifted run that meets it again (same
+// frame, same state, same stars) plays the rest the same, so it can stop there.
 struct Baseline {
-    int frames;
-    int starsPicked;
-    uint64_t key[kMaxFrames + 1];
-    int stars[kMaxFrames + 1];
+    int frames = 0;
+    int starsPicked = 0;
+    bool complete = false;
+    std::vector<uint64_t> key = std::vector<uint64_t>(kMaxFrames + 1);
+    std::vector<int> stars = std::vector<int>(kMaxFrames + 1);
 };
 
-// Plays `inputs` (sorted) from the simulation's current frame, skipping the one at index
-// `skip`. Answers true when the run completes with the baseline's stars, or, from frame
-// `convergeFrom` on, reaches exactly the baseline's state.
-bool PlaysLikeBaseline(PlaySimulation& sim, const std::vector<SimOptions::Input>& inputs,
-                       size_t next, const Baseline* base, int convergeFrom) {
+// Plays `inputs` (sorted) from the simulation's current frame, from index `next` on, and
+// records every frame into `base`. `save(frame)` is called before each frame, to take the
+// snapshots wanted there.
+template <typename Save>
+void Record(PlaySimulation& sim, const Inputs& inputs, size_t next, Baseline& base, Save save) {
+    base.key[sim.GetFrame()] = sim.StateKey();
+    base.stars[sim.GetFrame()] = sim.GetStarsPicked();
+    while (sim.IsPlaying() && sim.GetFrame() < kMaxFrames) {
+        save(sim.GetFrame());
+        if (next < inputs.size() && inputs[next].frame == sim.GetFrame())
+            sim.Request(inputs[next++].big);
+        sim.Step();
+        base.key[sim.GetFrame()] = sim.StateKey();
+        base.stars[sim.GetFrame()] = sim.GetStarsPicked();
+    }
+    const PlaySimulation::Result r = sim.Finish(false);
+    base.frames = sim.GetFrame();
+    base.starsPicked = r.starsPicked;
+    base.complete = r.kind == PlaySimulation::Result::Complete;
+}
+
+// Plays `inputs` (sorted) from the simulation's current frame, from index `next` on. Answers
+// true when the run completes with the baseline's stars, or, from frame `convergeFrom` on,
+// reaches exactly the baseline's state.
+bool PlaysLikeBaseline(PlaySimulation& sim, const Inputs& inputs, size_t next, const Baseline& base,
+                       int convergeFrom) {
     while (sim.IsPlaying() && sim.GetFrame() < kMaxFrames) {
         while (next < inputs.size() && inputs[next].frame < sim.GetFrame())
             ++next;
         if (next < inputs.size() && inputs[next].frame == sim.GetFrame())
             sim.Request(inputs[next++].big);
         sim.Step();
+        if (sim.IsDoomed())
+            return false;
         const int f = sim.GetFrame();
-        if (f >= convergeFrom && f <= base->frames && sim.IsPlaying() &&
-            sim.StateKey() == base->key[f] && sim.GetStarsPicked() == base->stars[f])
+        if (f >= convergeFrom && f <= base.frames && sim.IsPlaying() &&
+            sim.StateKey() == base.key[f] && sim.GetStarsPicked() == base.stars[f])
             return true;
     }
     const PlaySimulation::Result r = sim.Finish(false);
-    return r.kind == PlaySimulation::Result::Complete && r.starsPicked == base->starsPicked;
+    return r.kind == PlaySimulation::Result::Complete && base.complete &&
+           r.starsPicked == base.starsPicked;
 }
 
-// Runs `inputs` from the simulation's current state in a child and answers whether the level
-// completes with `stars` stars.
-bool CompletesWith(PlaySimulation& sim, const std::vector<SimOptions::Input>& inputs, int stars) {
-    auto* verdict = static_cast<uint8_t*>(MapShared(1));
-    if (!verdict)
-        return false;
-    InChild([&] {
-        size_t next = 0;
-        while (sim.IsPlaying() && sim.GetFrame() < kMaxFrames) {
-            while (next < inputs.size() && inputs[next].frame < sim.GetFrame())
-                ++next;
-            if (next < inputs.size() && inputs[next].frame == sim.GetFrame())
-                sim.Request(inputs[next++].big);
-            sim.Step();
-        }
-        const PlaySimulation::Result r = sim.Finish(false);
-        *verdict = r.kind == PlaySimulation::Result::Complete && r.starsPicked == stars;
-    });
-    const bool ok = *verdict != 0;
-    munmap(verdict, 1);
-    return ok;
-}
-
-// Drops every input the run does as well without, last first.
-void DropNeedlessInputs(PlaySimulation& sim, std::vector<SimOptions::Input>& inputs, int stars) {
-    for (size_t i = inputs.size(); i-- > 0;) {
-        std::vector<SimOptions::Input> fewer = inputs;
-        fewer.erase(fewer.begin() + static_cast<long>(i));
-        if (CompletesWith(sim, fewer, stars))
-            inputs = std::move(fewer);
+// Snapshots along the reference run, kept for the drop and the margins alike.
+struct Snapshots {
+    std::vector<std::unique_ptr<PlaySimulation::Snapshot>> list;
+    PlaySimulation::Snapshot& operator[](size_t i) {
+        while (list.size() <= i)
+            list.push_back(std::make_unique<PlaySimulation::Snapshot>());
+        return *list[i];
     }
+};
+
+// Drops every input the run does as well without, last first. Each try starts from a
+// snapshot just before the input and stops as soon as it meets the run with the input again.
+void DropNeedlessInputs(PlaySimulation& sim, const PlaySimulation::Snapshot& start, Inputs& inputs,
+                        Baseline& base, Snapshots& at) {
+    sim.Restore(start);
+    size_t taken = 0;
+    Record(sim, inputs, 0, base, [&](int frame) {
+        while (taken < inputs.size() && inputs[taken].frame == frame)
+            sim.Save(at[taken++]);
+    });
+    for (size_t i = inputs.size(); i-- > 0;) {
+        if (i >= taken)
+            continue; // the run ended before it
+        Inputs fewer = inputs;
+        fewer.erase(fewer.begin() + static_cast<long>(i));
+        sim.Restore(at[i]);
+        if (!PlaysLikeBaseline(sim, fewer, i, base, inputs[i].frame + 1))
+            continue;
+        inputs = std::move(fewer);
+        // The run without it is the reference from here on.
+        sim.Restore(at[i]);
+        Record(sim, inputs, i, base, [](int) {});
+    }
+    sim.Restore(start);
 }
 
 // For every input, how many frames earlier and later it can come (the others unchanged) with
 // the same outcome; fills the tightest one into the report. Probes go outwards from the
-// input's own frame and stop at the first that fails.
-void MeasureMargins(PlaySimulation& sim, const std::vector<SimOptions::Input>& inputs,
-                    LevelReport* report) {
+// input's own frame and stop at the first that fails. Each input is then moved to the middle
+// of its window before the next one is measured, so the margins describe the level rather
+// than where the search happened to tap first.
+void MeasureMargins(PlaySimulation& sim, const PlaySimulation::Snapshot& start, Inputs& inputs,
+                    Baseline& base, Snapshots& at, LevelReport* report) {
     report->margin = -1;
     if (inputs.empty())
         return;
-    auto* base = static_cast<Baseline*>(MapShared(sizeof(Baseline)));
     const size_t n = inputs.size();
-    // slack[2i], slack[2i+1]: frames input i can come earlier, later.
-    auto* slack = static_cast<int*>(MapShared(2 * n * sizeof(int)));
-    if (!base || !slack)
-        return;
-
-    InChild([&] {
-        size_t next = 0;
-        base->key[0] = sim.StateKey();
-        base->stars[0] = 0;
-        while (sim.IsPlaying() && sim.GetFrame() < kMaxFrames) {
-            if (next < n && inputs[next].frame == sim.GetFrame())
-                sim.Request(inputs[next++].big);
-            sim.Step();
-            base->key[sim.GetFrame()] = sim.StateKey();
-            base->stars[sim.GetFrame()] = sim.GetStarsPicked();
-        }
-        base->frames = sim.GetFrame();
-        base->starsPicked = sim.GetStarsPicked();
-    });
-
-    InChild([&] {
-        size_t next = 0;
-        while (sim.IsPlaying() && sim.GetFrame() < kMaxFrames && next < n) {
-            const int f = sim.GetFrame();
-            const size_t i = next;
-            const int t = inputs[i].frame;
-            const int earliest = std::max(i == 0 ? 0 : inputs[i - 1].frame + 1, t - kProbeFrames);
-            if (f == earliest && f < t) {
-                // Earlier: from here, wait t - k - f frames and give input i then.
-                InChild([&] {
-                    for (int k = 1; t - k >= f; ++k) {
-                        bool ok = false;
-                        auto* verdict = static_cast<uint8_t*>(MapShared(1));
-                        InChild([&] {
-                            for (int w = f; w < t - k; ++w)
-                                sim.Step();
-                            std::vector<SimOptions::Input> moved = inputs;
-                            moved[i].frame = t - k;
-                            *verdict = PlaysLikeBaseline(sim, moved, i, base, t);
-                        });
-                        ok = verdict && *verdict;
-                        if (verdict)
-                            munmap(verdict, 1);
-                        if (!ok)
-                            break;
-                        slack[2 * i] = k;
-                    }
-                });
+    // at[2i]: the frame from which input i is tried earlier; at[2i+1]: its own frame.
+    auto earliest = [&](size_t i) {
+        return std::max(i == 0 ? 0 : inputs[i - 1].frame + 1, inputs[i].frame - kProbeFrames);
+    };
+    size_t reached = 0; // inputs whose frame the reference run reached
+    // Records the reference run from the snapshot before input `from` (the run's start for
+    // the first), with the snapshots of every input from there on.
+    auto record = [&](size_t from) {
+        sim.Restore(from == 0 ? start : at[2 * from]);
+        reached = from;
+        Record(sim, inputs, from, base, [&](int frame) {
+            for (size_t i = reached; i < n && earliest(i) <= frame; ++i) {
+                if (earliest(i) == frame)
+                    sim.Save(at[2 * i]);
+                if (inputs[i].frame == frame) {
+                    sim.Save(at[2 * i + 1]);
+                    reached = i + 1;
+                }
             }
-            if (f == t) {
-                // Later: drop input i here and give it a few frames on.
-                InChild([&] {
-                    for (int lag = 1; lag <= kProbeFrames; ++lag) {
-                        if (i + 1 < n && inputs[i + 1].frame <= t + lag)
-                            break;
-                        auto* verdict = static_cast<uint8_t*>(MapShared(1));
-                        InChild([&] {
-                            std::vector<SimOptions::Input> moved = inputs;
-                            moved[i].frame = t + lag;
-                            *verdict = PlaysLikeBaseline(sim, moved, i, base, t + lag);
-                        });
-                        const bool ok = verdict && *verdict;
-                        if (verdict)
-                            munmap(verdict, 1);
-                        if (!ok)
-                            break;
-                        slack[2 * i + 1] = lag;
-                        if (!sim.Step())
-                            break;
-                    }
-                });
-                sim.Request(inputs[next++].big);
-            }
-            sim.Step();
-        }
-    });
+        });
+    };
+    record(0);
 
     int best = -1;
-    for (size_t i = 0; i < n; ++i) {
-        const int early = slack[2 * i], late = slack[2 * i + 1];
+    PlaySimulation::Snapshot& cursor = at[2 * n];
+    for (size_t i = 0; i < reached; ++i) {
+        const int t = inputs[i].frame;
+        int early = 0, late = 0;
+        for (int k = 1; t - k >= earliest(i); ++k) {
+            sim.Restore(at[2 * i]);
+            while (sim.GetFrame() < t - k)
+                sim.Step();
+            sim.Request(inputs[i].big);
+            // Not before frame t + 1: until the reference run has had its own tap, meeting it
+            // says nothing (an early tap in the air that came to nothing looks just like it).
+            if (!PlaysLikeBaseline(sim, inputs, i + 1, base, t + 1))
+                break;
+            early = k;
+        }
+        sim.Restore(at[2 * i + 1]);
+        sim.Save(cursor);
+        for (int lag = 1; lag <= kProbeFrames; ++lag) {
+            if (i + 1 < n && inputs[i + 1].frame <= t + lag)
+                break;
+            sim.Restore(cursor);
+            if (!sim.Step())
+                break;
+            sim.Save(cursor);
+            sim.Request(inputs[i].big);
+            if (!PlaysLikeBaseline(sim, inputs, i + 1, base, t + lag))
+                break;
+            late = lag;
+        }
+        // Every frame of the window was played with the same outcome, so its middle is as
+        // good a place as any, and leaves the most room both ways.
+        const int shift = (late - early) / 2;
+        if (shift != 0) {
+            inputs[i].frame += shift;
+            early += shift;
+            late -= shift;
+            record(i);
+        }
         if (best < 0 || early + late < best) {
             best = early + late;
             report->marginEarly = early;
@@ -222,8 +222,7 @@ void MeasureMargins(PlaySimulation& sim, const std::vector<SimOptions::Input>& i
         }
     }
     report->margin = best;
-    munmap(base, sizeof(Baseline));
-    munmap(slack, 2 * n * sizeof(int));
+    sim.Restore(start);
 }
 
 void CheckLevel(int world, int level, LevelReport* report) {
@@ -242,10 +241,17 @@ void CheckLevel(int world, int level, LevelReport* report) {
     report->starsTotal = s.starsTotal;
     report->frames = s.frames;
     report->nodes = s.nodes;
-    std::vector<SimOptions::Input> inputs = s.inputs;
+    Inputs inputs = s.inputs;
     if (report->complete) {
-        DropNeedlessInputs(sim, inputs, report->starsPicked);
-        MeasureMargins(sim, inputs, report);
+        PlaySimulation::Snapshot start;
+        sim.Save(start);
+        auto base = std::make_unique<Baseline>();
+        Snapshots at;
+        DropNeedlessInputs(sim, start, inputs, *base, at);
+        MeasureMargins(sim, start, inputs, *base, at, report);
+        // The reference run is now the schedule as printed (needless taps dropped, taps
+        // centred), which may end a frame or two from the search's own.
+        report->frames = base->frames;
     }
     const std::string text = LevelSolver::InputsText(inputs);
     std::snprintf(report->inputs, sizeof report->inputs, "%s", text.c_str());
@@ -261,7 +267,8 @@ bool WriteSchedule(const std::string& dir, int world, int level, const LevelRepo
     if (!f)
         return false;
     std::fprintf(f,
-                 "# zorblet-sim check, world %d level %d: completes; needless taps dropped\n"
+                 "# zorblet-sim check, world %d level %d: completes; needless taps dropped, taps "
+                 "centred in their windows\n"
                  "# stars %d/%d\n%s\n",
                  world, level, r.starsPicked, r.starsTotal, r.inputs);
     return std::fclose(f) == 0;

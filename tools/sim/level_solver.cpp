@@ -8,13 +8,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
-constexpr int kMaxInputs = 1024;
 // Frames before touchdown at which a buffered tap is tried (a tap lives 0.1 s, 6 frames).
 constexpr int kBufferedTapLead = 3;
 // Blocks ahead within which a jump can meet anything (a big jump's length and a bit).
@@ -22,8 +19,7 @@ constexpr float kReach = 11.0f;
 // A tap in the air only helps when something is met right after touchdown, before a tap on
 // the ground could clear it.
 constexpr float kBufferedReach = 4.5f;
-constexpr uint64_t kTableSize = 1u << 18; // power of two
-constexpr int kMaxDepth = 1 << 14;
+constexpr uint64_t kTableSize = 1u << 20; // power of two
 
 enum Choice : int8_t { kNone = 0, kSmall = 1, kBig = 2 };
 
@@ -35,53 +31,13 @@ struct Entry {
     int8_t choice;
 };
 
-// Lives in memory shared by every process of one search. Only one process runs at a time
-// (a parent waits for its child), so no locking is needed.
-struct Shared {
-    long nodes;
-    long nodeBudget;
-    int stride;
-    int maxFrames;
-    bool exhausted;
-    bool done; // a run picked every star: stop everywhere
-    int starsTotal;
-    int furthestFrame;
-    int furthestBlock;
-    int inputCount;
-    SimOptions::Input inputs[kMaxInputs];
-    int result[kMaxDepth]; // what each child found: best final stars, -1 none
-    Entry table[kTableSize];
+// A decision state on the no-tap path of one run, waiting for the run's end.
+struct Pending {
+    uint64_t key;
+    int stars;
+    int best; // best final stars with a tap here
+    int8_t choice;
 };
-
-Entry* Find(Shared* shared, uint64_t key, bool insert) {
-    key = key ? key : 1;
-    uint64_t i = key & (kTableSize - 1);
-    for (uint64_t probe = 0; probe < kTableSize; ++probe, i = (i + 1) & (kTableSize - 1)) {
-        Entry& e = shared->table[i];
-        if (e.key == key)
-            return &e;
-        if (e.key == 0) {
-            if (!insert)
-                return nullptr;
-            e.key = key;
-            return &e;
-        }
-    }
-    return nullptr;
-}
-
-template <typename F> void RunInChild(F body) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        body();
-        _exit(0);
-    }
-    if (pid > 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }
-}
 
 uint64_t KeyOf(const PlaySimulation& sim) {
     const uint64_t k = sim.StateKey();
@@ -110,149 +66,172 @@ int ChoicesNow(const PlaySimulation& sim, int stride) {
                : 0;
 }
 
-// Plays on from the current state and answers the most stars a completed run from here can
-// end with (-1: none), filling the table for every decision state met. The no-tap path is
-// followed in this process; every tap is tried in a child that does the same.
-int Explore(PlaySimulation& sim, Shared* shared, int depth,
-            std::vector<SimOptions::Input>& schedule) {
-    struct Pending {
-        uint64_t key;
-        int stars;
-        int best; // best final stars with a tap here
-        int8_t choice;
-    };
-    std::vector<Pending> chain;
-    int result = -1;
-    for (;;) {
-        if (!sim.IsPlaying() || sim.GetFrame() >= shared->maxFrames) {
-            const PlaySimulation::Result r = sim.Finish(false);
-            result = r.kind == PlaySimulation::Result::Complete ? r.starsPicked : -1;
-            if (sim.GetFrame() > shared->furthestFrame) {
-                shared->furthestFrame = sim.GetFrame();
-                shared->furthestBlock = sim.GetPlayerBlock();
-            }
-            if (result >= 0 && r.starsPicked >= r.starsTotal && !shared->done) {
-                shared->done = true;
-                shared->inputCount =
-                    static_cast<int>(std::min<size_t>(schedule.size(), kMaxInputs));
-                std::copy_n(schedule.begin(), shared->inputCount, shared->inputs);
-            }
-            break;
+class Search {
+public:
+    Search(PlaySimulation& sim, int maxFrames, int stride, long nodeBudget)
+        : m_sim(sim), m_maxFrames(maxFrames), m_stride(std::max(1, stride)),
+          m_nodeBudget(nodeBudget), m_table(kTableSize) {
+        m_schedule.reserve(256);
+    }
+
+    // Plays on from the current state and answers the most stars a completed run from here
+    // can end with (-1: none), filling the table for every decision state met. The no-tap
+    // path is followed in place; every tap is tried from a snapshot, which is then restored.
+    int Explore(size_t depth) {
+        if (m_chains.size() <= depth) {
+            m_chains.emplace_back();
+            m_chains.back().reserve(64);
+            m_snapshots.push_back(std::make_unique<PlaySimulation::Snapshot>());
         }
-        if (shared->done || shared->exhausted)
-            break;
-        const int choices = ChoicesNow(sim, shared->stride);
-        if (choices > 0) {
-            const uint64_t key = KeyOf(sim);
-            if (const Entry* known = Find(shared, key, false)) {
-                result = known->gain < 0 ? -1 : sim.GetStarsPicked() + known->gain;
+        m_chains[depth].clear();
+        int result = -1;
+        for (;;) {
+            if (!m_sim.IsPlaying() || m_sim.GetFrame() >= m_maxFrames || m_sim.IsDoomed()) {
+                const PlaySimulation::Result r = m_sim.Finish(false);
+                result = r.kind == PlaySimulation::Result::Complete ? r.starsPicked : -1;
+                if (m_sim.GetFrame() > m_furthestFrame) {
+                    m_furthestFrame = m_sim.GetFrame();
+                    m_furthestBlock = m_sim.GetPlayerBlock();
+                }
+                if (result >= 0 && r.starsPicked >= r.starsTotal && !m_done) {
+                    m_done = true;
+                    m_found = m_schedule;
+                }
                 break;
             }
-            if (++shared->nodes > shared->nodeBudget || depth + 1 >= kMaxDepth) {
-                shared->exhausted = true;
+            if (m_done || m_exhausted)
                 break;
-            }
-            Pending node{key, sim.GetStarsPicked(), -1, kNone};
-            for (int c = 0; c < choices && !shared->done; ++c) {
-                const bool big = c == 1;
-                shared->result[depth + 1] = -1;
-                std::fflush(nullptr);
-                const pid_t pid = fork();
-                if (pid == 0) {
-                    schedule.push_back({sim.GetFrame(), big});
-                    sim.Request(big);
-                    sim.Step();
-                    shared->result[depth + 1] = Explore(sim, shared, depth + 1, schedule);
-                    _exit(0);
+            const int choices = ChoicesNow(m_sim, m_stride);
+            if (choices > 0) {
+                const uint64_t key = KeyOf(m_sim);
+                if (const Entry* known = Find(key, false)) {
+                    result = known->gain < 0 ? -1 : m_sim.GetStarsPicked() + known->gain;
+                    break;
                 }
-                if (pid < 0)
-                    continue; // out of processes: search on without this branch
-                int status = 0;
-                waitpid(pid, &status, 0);
-                if (shared->result[depth + 1] > node.best) {
-                    node.best = shared->result[depth + 1];
-                    node.choice = big ? kBig : kSmall;
+                if (++m_nodes > m_nodeBudget) {
+                    m_exhausted = true;
+                    break;
+                }
+                Pending node{key, m_sim.GetStarsPicked(), -1, kNone};
+                PlaySimulation::Snapshot& here = *m_snapshots[depth];
+                m_sim.Save(here);
+                for (int c = 0; c < choices && !m_done; ++c) {
+                    const bool big = c == 1;
+                    m_schedule.push_back({m_sim.GetFrame(), big});
+                    m_sim.Request(big);
+                    m_sim.Step();
+                    const int r = Explore(depth + 1);
+                    m_schedule.pop_back();
+                    m_sim.Restore(here);
+                    if (r > node.best) {
+                        node.best = r;
+                        node.choice = big ? kBig : kSmall;
+                    }
+                }
+                m_chains[depth].push_back(node);
+            }
+            m_sim.Step();
+        }
+        // Back along the no-tap path: each state keeps the better of waiting and tapping.
+        const std::vector<Pending>& chain = m_chains[depth];
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            const bool wait = result >= it->best;
+            const int best = wait ? result : it->best;
+            if (Entry* e = Find(it->key, true)) {
+                e->gain = static_cast<int16_t>(best < 0 ? -1 : best - it->stars);
+                e->choice = wait ? static_cast<int8_t>(kNone) : it->choice;
+            }
+            result = best;
+        }
+        return result;
+    }
+
+    // Follows the best known choice of every decision state from the current state.
+    std::vector<SimOptions::Input> BestSchedule() {
+        std::vector<SimOptions::Input> inputs;
+        while (m_sim.IsPlaying() && m_sim.GetFrame() < m_maxFrames) {
+            if (ChoicesNow(m_sim, m_stride) > 0) {
+                const Entry* e = Find(KeyOf(m_sim), false);
+                if (e && e->gain >= 0 && e->choice != kNone) {
+                    inputs.push_back({m_sim.GetFrame(), e->choice == kBig});
+                    m_sim.Request(e->choice == kBig);
                 }
             }
-            chain.push_back(node);
+            m_sim.Step();
         }
-        sim.Step();
+        return inputs;
     }
-    // Back along the no-tap path: each state keeps the better of waiting and tapping.
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const bool wait = result >= it->best;
-        const int best = wait ? result : it->best;
-        if (Entry* e = Find(shared, it->key, true)) {
-            e->gain = static_cast<int16_t>(best < 0 ? -1 : best - it->stars);
-            e->choice = wait ? static_cast<int8_t>(kNone) : it->choice;
+
+    bool m_done = false;
+    bool m_exhausted = false;
+    long m_nodes = 0;
+    int m_furthestBlock = 0;
+    std::vector<SimOptions::Input> m_found;
+
+private:
+    Entry* Find(uint64_t key, bool insert) {
+        uint64_t i = key & (kTableSize - 1);
+        for (uint64_t probe = 0; probe < kTableSize; ++probe, i = (i + 1) & (kTableSize - 1)) {
+            Entry& e = m_table[i];
+            if (e.key == key)
+                return &e;
+            if (e.key == 0) {
+                if (!insert)
+                    return nullptr;
+                e.key = key;
+                return &e;
+            }
         }
-        result = best;
+        return nullptr;
     }
-    return result;
-}
+
+    PlaySimulation& m_sim;
+    const int m_maxFrames;
+    const int m_stride;
+    const long m_nodeBudget;
+    int m_furthestFrame = 0;
+    std::vector<Entry> m_table;
+    std::vector<SimOptions::Input> m_schedule;
+    // Per depth of the search: the decision states of the run and the snapshot being tried.
+    std::vector<std::vector<Pending>> m_chains;
+    std::vector<std::unique_ptr<PlaySimulation::Snapshot>> m_snapshots;
+};
 
 } // namespace
 
 LevelSolver::Solution LevelSolver::Solve(PlaySimulation& sim, int maxFrames, int stride,
                                          long nodeBudget) {
     Solution solution;
-    void* memory =
-        mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        return solution;
-    Shared* shared = static_cast<Shared*>(memory); // anonymous mappings start zeroed
-    shared->nodeBudget = nodeBudget;
-    shared->stride = std::max(1, stride);
-    shared->maxFrames = maxFrames;
     solution.starsTotal = sim.GetStarsTotal();
+    PlaySimulation::Snapshot start;
+    sim.Save(start);
 
-    // Everything runs in children, so that the caller's game stays at its start.
-    RunInChild([&] {
-        std::vector<SimOptions::Input> schedule;
-        schedule.reserve(256);
-        Explore(sim, shared, 0, schedule);
-    });
-
-    if (!shared->done) {
-        // Follow the best choice of every decision state from the start.
-        RunInChild([&] {
-            int count = 0;
-            while (sim.IsPlaying() && sim.GetFrame() < maxFrames && count < kMaxInputs) {
-                if (ChoicesNow(sim, shared->stride) > 0) {
-                    const Entry* e = Find(shared, KeyOf(sim), false);
-                    if (e && e->gain >= 0 && e->choice != kNone) {
-                        shared->inputs[count++] = {sim.GetFrame(), e->choice == kBig};
-                        sim.Request(e->choice == kBig);
-                    }
-                }
-                sim.Step();
-            }
-            shared->inputCount = count;
-        });
+    auto search = std::make_unique<Search>(sim, maxFrames, stride, nodeBudget);
+    search->Explore(0);
+    sim.Restore(start);
+    std::vector<SimOptions::Input> inputs = search->m_found;
+    if (!search->m_done) {
+        inputs = search->BestSchedule();
+        sim.Restore(start);
     }
+
     // Whatever was found is proved by playing it once more.
-    const std::vector<SimOptions::Input> inputs(shared->inputs,
-                                                shared->inputs + shared->inputCount);
-    RunInChild([&] {
-        size_t next = 0;
-        while (sim.IsPlaying() && sim.GetFrame() < maxFrames) {
-            if (next < inputs.size() && inputs[next].frame == sim.GetFrame())
-                sim.Request(inputs[next++].big);
-            sim.Step();
-        }
-        const PlaySimulation::Result r = sim.Finish(false);
-        shared->result[0] = r.kind == PlaySimulation::Result::Complete ? r.starsPicked : -1;
-        shared->result[1] = r.frames;
-    });
-    solution.complete = shared->result[0] >= 0;
-    solution.starsPicked = std::max(0, shared->result[0]);
-    solution.frames = shared->result[1];
+    size_t next = 0;
+    while (sim.IsPlaying() && sim.GetFrame() < maxFrames) {
+        if (next < inputs.size() && inputs[next].frame == sim.GetFrame())
+            sim.Request(inputs[next++].big);
+        sim.Step();
+    }
+    const PlaySimulation::Result r = sim.Finish(false);
+    sim.Restore(start);
+    solution.complete = r.kind == PlaySimulation::Result::Complete;
+    solution.starsPicked = solution.complete ? r.starsPicked : 0;
+    solution.frames = r.frames;
     if (solution.complete)
         solution.inputs = inputs;
-    solution.furthestBlock = shared->furthestBlock;
-    solution.nodes = shared->nodes;
-    solution.exhausted = shared->exhausted;
-    munmap(memory, sizeof(Shared));
+    solution.furthestBlock = search->m_furthestBlock;
+    solution.nodes = search->m_nodes;
+    solution.exhausted = search->m_exhausted;
     return solution;
 }
 

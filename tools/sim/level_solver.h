@@ -10,11 +10,10 @@ class PlaySimulation;
 // Searches input schedules (frames x {none, small, big}) on the real game for one that
 // completes the level and picks every star, else the completing one with the most stars.
 //
-// Snapshots are processes: at every frame where a tap would matter, the running process forks
-// one child per tap and waits for it, so each branch continues from an exact copy of the
-// game, while the process itself goes on without tapping. Every decision state remembers the
-// most stars still to gain from it, so a run that meets a known state stops there: the search
-// plays each (frame, state) once.
+// A depth-first search in one process: at every frame where a tap would matter the run saves
+// a snapshot of the game, tries each tap from it, comes back to it and goes on without
+// tapping. Every decision state remembers the most stars still to gain from it, so a run that
+// meets a known state stops there: the search plays each (frame, state) once.
 class LevelSolver {
 public:
     struct Solution {
@@ -28,8 +27,7 @@ public:
         std::vector<SimOptions::Input> inputs;
     };
 
-    // `sim` must be freshly set up and not yet stepped; it is left so (the search runs in
-    // child processes).
+    // `sim` must be freshly set up and not yet stepped; it is left at its start again.
     // Taps on the ground are tried every `stride` frames after touchdown.
     static Solution Solve(PlaySimulation& sim, int maxFrames, int stride = 2,
                           long nodeBudget = 400000);

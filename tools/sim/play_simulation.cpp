@@ -4,7 +4,7 @@
 
 #include "app/game_manager.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/audio/recording_audio_backend.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/core/scheduler.h"
@@ -58,8 +58,9 @@ bool PlaySimulation::Setup(const SimOptions& options, std::string& error) {
     FileUtils::getInstance()->setWritablePath(m_dataDir + "/");
     UserDefault::resetInstance();
     srand48(0);
-    // Sounds are recorded, never played; missing art is no news here.
-    AudioEngine::getInstance()->setBackend(std::make_unique<RecordingAudioBackend>());
+    // Sounds are neither played nor kept (a long search would pile them up); missing art is
+    // no news here.
+    AudioEngine::getInstance()->setBackend(std::make_unique<SilentAudioBackend>());
     setEngineLogHook([](const std::string&) {});
     // The logic measures sprites by their content size; the contract sizes stand in for the
     // art so that a run is the same whether or not the sheet was built.
@@ -103,6 +104,18 @@ void PlaySimulation::Request(bool big) {
         m_pLayer->RequestSmallJump();
 }
 
+void PlaySimulation::Save(Snapshot& snapshot) const {
+    snapshot.play.Save(*m_pLayer);
+    snapshot.frame = m_iFrame;
+    snapshot.requestFrame = m_iRequestFrame;
+}
+
+void PlaySimulation::Restore(const Snapshot& snapshot) {
+    snapshot.play.Restore(*m_pLayer);
+    m_iFrame = snapshot.frame;
+    m_iRequestFrame = snapshot.requestFrame;
+}
+
 bool PlaySimulation::Step() {
     Director::getInstance()->getScheduler()->update(kFrameTime);
     AutoreleasePool::getInstance()->clear();
@@ -112,6 +125,12 @@ bool PlaySimulation::Step() {
 
 bool PlaySimulation::IsPlaying() const {
     return m_pLayer->GetPlayState() == EPlayState_Playing;
+}
+
+bool PlaySimulation::IsDoomed() const {
+    const Player* p = m_pLayer->GetPlayer();
+    // Falling into a hole while running out past the end could still cross the finish.
+    return p->IsCollided() || p->IsLevelFailed() || (p->IsFallingOut() && !p->IsMovingOut());
 }
 
 bool PlaySimulation::CanDecide() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/play/play_snapshot.h"
 #include "tools/sim/sim_options.h"
 
 #include <cstdint>
@@ -39,6 +40,9 @@ public:
     void Request(bool big);
     bool Step();
     bool IsPlaying() const;
+    // True when the run can only fail from here, whatever comes: the player hit something or
+    // drops into a hole.
+    bool IsDoomed() const;
     // Frames run so far.
     int GetFrame() const { return m_iFrame; }
     // True when a tap would change anything now: running on the ground, or floating in a
@@ -64,11 +68,21 @@ public:
 
     static std::string SummaryLine(const Result& result);
 
+    // The run at one frame, to come back to: the game's play state and the run's own clock.
+    struct Snapshot {
+        PlaySnapshot play;
+        int frame = 0;
+        int requestFrame = 0;
+    };
+    void Save(Snapshot& snapshot) const;
+    void Restore(const Snapshot& snapshot);
+
+    // The trace line of `frame` (the frame just run), as --trace writes it.
+    void WriteTraceLine(std::FILE* trace, int frame) const;
+
     PlayLayer* GetPlayLayer() const { return m_pLayer; }
 
 private:
-    void WriteTraceLine(std::FILE* trace, int frame) const;
-
     SimOptions m_options;
     PlayLayer* m_pLayer = nullptr;
     int m_iFrame = 0;
