@@ -13,7 +13,11 @@
 
 // The replaced operators pair malloc with free on purpose.
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -86,6 +90,55 @@ TEST_F(SteadyFrames, PlayFramesDoNotAllocate) {
     EXPECT_GT(touches, 0);
     EXPECT_EQ(keys, 230);
     EXPECT_GT(ticks, 0);
+}
+
+// Every form of new goes through the counter and comes back through its delete (a form left
+// to the runtime goes uncounted, and the sanitizer sees its block freed by the wrong hand).
+TEST(AllocationCounter, SeesEveryFormOfNew) {
+    struct alignas(64) Wide {
+        char bytes[64];
+    };
+    // Kept in a volatile so that the compiler cannot leave a new-expression out.
+    static void* volatile kept;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"plain",
+         [] {
+             kept = new int(1);
+             delete static_cast<int*>(kept);
+         }},
+        {"array",
+         [] {
+             kept = new int[4];
+             delete[] static_cast<int*>(kept);
+         }},
+        {"aligned",
+         [] {
+             kept = new Wide;
+             delete static_cast<Wide*>(kept);
+         }},
+        {"nothrow",
+         [] {
+             kept = new (std::nothrow) int(1);
+             delete static_cast<int*>(kept);
+         }},
+        {"aligned nothrow",
+         [] {
+             kept = new (std::nothrow) Wide;
+             delete static_cast<Wide*>(kept);
+         }},
+        {"a sort's buffer",
+         [] {
+             std::vector<int> v(64);
+             for (int i = 0; i < 64; ++i)
+                 v[i] = (i * 37) % 64;
+             std::stable_sort(v.begin(), v.end());
+         }},
+    };
+    for (const auto& [name, allocate] : cases) {
+        const long before = AllocationCount();
+        allocate();
+        EXPECT_GT(AllocationCount() - before, 0) << name;
+    }
 }
 
 } // namespace
