@@ -17,8 +17,8 @@
 
 namespace {
 // Level objects tick before the ground and the player.
-constexpr int kObjectPriority = -2;
-constexpr int kGroundAndPlayerPriority = -1;
+constexpr int kObjectPriority = PlayLayer::kLevelObjectUpdatePriority;
+constexpr int kGroundAndPlayerPriority = kObjectPriority + 1;
 
 // Takes the last released object (a stack), or allocates a new one that the pools keep for
 // the rest of the run. Null when a new object cannot be initialised.
