@@ -35,9 +35,14 @@ protected:
     void setSplitTurnedQuads(bool split) { m_bSplitTurnedQuads = split; }
     void destroyRenderer();
     void forgetTexture(uint64_t textureId) override;
+    // Lone triangles (three vertices each, no indices), drawn now rather than queued.
+    void drawTrianglesNow(Texture2D* texture, const BlendFunc& blend, const RenderVertex* vertices,
+                          int vertexCount);
 
 private:
     SDL_Texture* textureFor(Texture2D* texture);
+    // Sets the blend for the next geometry; false when the texture cannot be drawn.
+    bool prepare(Texture2D* texture, const BlendFunc& blend, SDL_Texture** sdlTexture);
 
     SDL_Renderer* m_pRenderer = nullptr;
     bool m_bSmooth = false;

@@ -1,18 +1,25 @@
 #pragma once
 
 #include "engine/render/sdl_render_backend.h"
+#include "engine/render/software_rasterizer.h"
 
 #include <string>
 
 struct SDL_Surface;
 
-// SDL's software renderer drawing into an RGBA surface: no display needed, the same pixels on
-// every run. Textures are sampled nearest, so tests can name exact texels.
+// Draws into an RGBA surface: no display needed, the same pixels on every run. Textures are
+// sampled nearest, so tests can name exact texels. Quads and triangles of one colour (all the
+// renderer emits) are filled by our own rasteriser straight from the texture's pixels, in a
+// single pass over the covered pixels; anything else goes through SDL's software renderer on
+// the same surface.
 class SoftwareBackend : public SdlRenderBackend {
 public:
     SoftwareBackend(int width, int height);
     ~SoftwareBackend() override;
 
+    void beginFrame(const Color4B& clearColor) override;
+    void drawBatch(Texture2D* texture, const BlendFunc& blend, const RenderVertex* vertices,
+                   int vertexCount, const int* indices, int indexCount) override;
     void endFrame() override;
 
     // Colour of an output pixel, (0, 0) the top-left; transparent black outside.
@@ -22,5 +29,10 @@ public:
     bool saveScreenshot(const std::string& path) const;
 
 private:
+    // Draws one primitive (three or four corners) SDL's way, as lone triangles.
+    void drawThroughSdl(Texture2D* texture, const BlendFunc& blend,
+                        const RenderVertex* const* corners, int count);
+
     SDL_Surface* m_pSurface = nullptr;
+    SoftwareRasterizer m_rasterizer;
 };

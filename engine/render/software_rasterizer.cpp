@@ -1,0 +1,244 @@
+#include "engine/render/software_rasterizer.h"
+
+#include "engine/render/render_backend.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// floor(x / 255) for 0 <= x <= 65535 (x a product of two bytes).
+inline uint32_t div255(uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// div255 of two 16-bit lanes at once (bits 0-15 and 16-31), each a product of two bytes.
+inline uint32_t lanesDiv255(uint32_t x) {
+    return ((x + ((x >> 8) & 0x00FF00FFu) + 0x00010001u) >> 8) & 0x00FF00FFu;
+}
+
+// The vertex colour every texel is multiplied by.
+struct Paint {
+    uint32_t r, g, b, a;
+};
+
+template <bool Modulate> inline uint32_t modulate(uint32_t s, const Paint& p) {
+    if constexpr (!Modulate) {
+        return s;
+    } else {
+        return div255((s & 0xFFu) * p.r) | div255(((s >> 8) & 0xFFu) * p.g) << 8 |
+               div255(((s >> 16) & 0xFFu) * p.b) << 16 | div255((s >> 24) * p.a) << 24;
+    }
+}
+
+// One pixel of `s` (straight alpha) onto *d, as SDL's blitters combine them.
+template <BlendFunc::Mode M> inline void blend(uint32_t* d, uint32_t s) {
+    if constexpr (M == BlendFunc::Opaque) {
+        *d = s;
+    } else if constexpr (M == BlendFunc::Additive) {
+        const uint32_t a = s >> 24;
+        if (a == 0)
+            return;
+        uint32_t rb = s & 0x00FF00FFu;
+        uint32_t g = (s >> 8) & 0xFFu;
+        if (a < 255) {
+            rb = lanesDiv255(rb * a);
+            g = div255(g * a);
+        }
+        const uint32_t dd = *d;
+        const uint32_t r = std::min(255u, (dd & 0xFFu) + (rb & 0xFFu));
+        const uint32_t b = std::min(255u, ((dd >> 16) & 0xFFu) + (rb >> 16));
+        g = std::min(255u, ((dd >> 8) & 0xFFu) + g);
+        *d = r | g << 8 | b << 16 | (dd & 0xFF000000u);
+    } else {
+        const uint32_t a = s >> 24;
+        if (a == 0)
+            return;
+        if (a == 255) {
+            *d = s;
+            return;
+        }
+        const uint32_t ia = 255 - a;
+        const uint32_t dd = *d;
+        const uint32_t rb =
+            lanesDiv255((s & 0x00FF00FFu) * a) + lanesDiv255((dd & 0x00FF00FFu) * ia);
+        const uint32_t ga = (div255(((s >> 8) & 0xFFu) * a) | a << 16) +
+                            lanesDiv255(((dd >> 8) & 0x00FF00FFu) * ia);
+        *d = rb | ga << 8;
+    }
+}
+
+// Texel positions are 16.16 fixed point in texels.
+struct Walk {
+    int64_t u, v, du, dv;
+};
+
+template <BlendFunc::Mode M, bool Modulate>
+void drawSpan(uint32_t* d, int n, const SoftwareRasterizer::Source& src, Walk w, const Paint& p) {
+    const int64_t uLimit = static_cast<int64_t>(src.width) << 16;
+    const int64_t vLimit = static_cast<int64_t>(src.height) << 16;
+    const int64_t uLast = w.u + w.du * (n - 1);
+    const int64_t vLast = w.v + w.dv * (n - 1);
+    // The walk is a straight line, so both ends inside means every step inside.
+    const bool inside = w.u >= 0 && w.u < uLimit && uLast >= 0 && uLast < uLimit && w.v >= 0 &&
+                        w.v < vLimit && vLast >= 0 && vLast < vLimit;
+    const uint32_t* texels = src.texels;
+    const int tw = src.width;
+    if (inside && w.dv == 0) {
+        // Rows of the texture run along rows of the output: the common, unturned sprite.
+        const uint32_t* row = texels + static_cast<size_t>(w.v >> 16) * tw;
+        int64_t u = w.u;
+        for (int i = 0; i < n; ++i, u += w.du)
+            blend<M>(d + i, modulate<Modulate>(row[u >> 16], p));
+        return;
+    }
+    const int64_t uMax = uLimit - 1;
+    const int64_t vMax = vLimit - 1;
+    int64_t u = w.u;
+    int64_t v = w.v;
+    for (int i = 0; i < n; ++i, u += w.du, v += w.dv) {
+        int64_t tu = u;
+        int64_t tv = v;
+        if (!inside) {
+            // Past the edge the edge texels stretch, as the texture's clamp does.
+            tu = std::clamp<int64_t>(tu, 0, uMax);
+            tv = std::clamp<int64_t>(tv, 0, vMax);
+        }
+        blend<M>(d + i,
+                 modulate<Modulate>(texels[static_cast<size_t>(tv >> 16) * tw + (tu >> 16)], p));
+    }
+}
+
+using SpanFunction = void (*)(uint32_t*, int, const SoftwareRasterizer::Source&, Walk,
+                              const Paint&);
+
+template <bool Modulate> SpanFunction spanFor(BlendFunc::Mode mode) {
+    switch (mode) {
+    case BlendFunc::Opaque:
+        return drawSpan<BlendFunc::Opaque, Modulate>;
+    case BlendFunc::Additive:
+        return drawSpan<BlendFunc::Additive, Modulate>;
+    case BlendFunc::Premultiplied: // as SDL's software renderer: plain alpha
+    case BlendFunc::Alpha:
+    default:
+        return drawSpan<BlendFunc::Alpha, Modulate>;
+    }
+}
+
+int64_t toFixed(double texels) {
+    return static_cast<int64_t>(std::floor(texels * 65536.0));
+}
+
+} // namespace
+
+void SoftwareRasterizer::setTarget(uint8_t* pixels, int width, int height, int pitch) {
+    m_pPixels = pixels;
+    m_iWidth = pixels != nullptr ? width : 0;
+    m_iHeight = pixels != nullptr ? height : 0;
+    m_iPitch = pitch;
+}
+
+void SoftwareRasterizer::clear(const Color4B& color) {
+    const uint32_t value = uint32_t{color.r} | uint32_t{color.g} << 8 | uint32_t{color.b} << 16 |
+                           uint32_t{color.a} << 24;
+    for (int y = 0; y < m_iHeight; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(m_pPixels + static_cast<size_t>(y) * m_iPitch);
+        std::fill(row, row + m_iWidth, value);
+    }
+}
+
+bool SoftwareRasterizer::isParallelogram(const RenderVertex& bl, const RenderVertex& br,
+                                         const RenderVertex& tl, const RenderVertex& tr) {
+    // A hundredth of a pixel, and well under a texel of any texture.
+    constexpr float kPositionSlack = 0.01f;
+    constexpr float kCoordinateSlack = 1e-5f;
+    return std::fabs(bl.x + tr.x - br.x - tl.x) <= kPositionSlack &&
+           std::fabs(bl.y + tr.y - br.y - tl.y) <= kPositionSlack &&
+           std::fabs(bl.u + tr.u - br.u - tl.u) <= kCoordinateSlack &&
+           std::fabs(bl.v + tr.v - br.v - tl.v) <= kCoordinateSlack;
+}
+
+bool SoftwareRasterizer::drawPolygon(const Source& source, BlendFunc::Mode mode,
+                                     const RenderVertex* const* corners, int count) {
+    if (count < 3 || count > 4)
+        return false;
+    const RenderVertex& first = *corners[0];
+    for (int k = 1; k < count; ++k) {
+        const RenderVertex& c = *corners[k];
+        if (c.r != first.r || c.g != first.g || c.b != first.b || c.a != first.a)
+            return false;
+    }
+    if (m_pPixels == nullptr)
+        return true;
+    static const uint32_t kWhite = 0xFFFFFFFFu;
+    Source src = source;
+    if (src.texels == nullptr || src.width <= 0 || src.height <= 0)
+        src = Source{&kWhite, 1, 1};
+
+    // Texture coordinates are affine in the output: solve them from the first three corners.
+    const double ax = first.x;
+    const double ay = first.y;
+    const double e1x = corners[1]->x - ax, e1y = corners[1]->y - ay;
+    const double e2x = corners[2]->x - ax, e2y = corners[2]->y - ay;
+    const double det = e1x * e2y - e1y * e2x;
+    if (std::fabs(det) < 1e-9)
+        return true; // no area
+    const double tw = src.width;
+    const double th = src.height;
+    const double du1 = (corners[1]->u - first.u) * tw, du2 = (corners[2]->u - first.u) * tw;
+    const double dv1 = (corners[1]->v - first.v) * th, dv2 = (corners[2]->v - first.v) * th;
+    const double dudx = (e2y * du1 - e1y * du2) / det;
+    const double dudy = (e1x * du2 - e2x * du1) / det;
+    const double dvdx = (e2y * dv1 - e1y * dv2) / det;
+    const double dvdy = (e1x * dv2 - e2x * dv1) / det;
+    const double u0 = first.u * tw;
+    const double v0 = first.v * th;
+
+    const bool modulated = first.r != 255 || first.g != 255 || first.b != 255 || first.a != 255;
+    const SpanFunction span = modulated ? spanFor<true>(mode) : spanFor<false>(mode);
+    const Paint paint{first.r, first.g, first.b, first.a};
+    // A row of every one of these tiny steps (a texture coordinate that does not change
+    // along the row) stays on one texture row.
+    const int64_t du = std::llround(dudx * 65536.0);
+    const int64_t dv = std::fabs(dvdx * 65536.0) < 0.5 ? 0 : std::llround(dvdx * 65536.0);
+
+    float yMin = first.y, yMax = first.y;
+    for (int k = 1; k < count; ++k) {
+        yMin = std::min(yMin, corners[k]->y);
+        yMax = std::max(yMax, corners[k]->y);
+    }
+    // Pixel (i, j) is covered when its centre (i + 0.5, j + 0.5) is inside, left and top edges
+    // included, so polygons sharing an edge cover each pixel once.
+    const int rowBegin = std::max(0, static_cast<int>(std::ceil(yMin - 0.5f)));
+    const int rowEnd = std::min(m_iHeight, static_cast<int>(std::ceil(yMax - 0.5f)));
+    for (int j = rowBegin; j < rowEnd; ++j) {
+        const double yc = j + 0.5;
+        double xl = 0.0, xr = 0.0;
+        bool crossed = false;
+        for (int k = 0; k < count; ++k) {
+            const RenderVertex& a = *corners[k];
+            const RenderVertex& b = *corners[(k + 1) % count];
+            if (a.y == b.y || yc < std::min(a.y, b.y) || yc > std::max(a.y, b.y))
+                continue;
+            const double x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+            xl = crossed ? std::min(xl, x) : x;
+            xr = crossed ? std::max(xr, x) : x;
+            crossed = true;
+        }
+        if (!crossed)
+            continue;
+        const int colBegin = std::max(0, static_cast<int>(std::ceil(xl - 0.5)));
+        const int colEnd = std::min(m_iWidth, static_cast<int>(std::ceil(xr - 0.5)));
+        if (colBegin >= colEnd)
+            continue;
+        const double xc = colBegin + 0.5;
+        Walk w;
+        w.u = toFixed(u0 + dudx * (xc - ax) + dudy * (yc - ay));
+        w.v = toFixed(v0 + dvdx * (xc - ax) + dvdy * (yc - ay));
+        w.du = du;
+        w.dv = dv;
+        auto* row = reinterpret_cast<uint32_t*>(m_pPixels + static_cast<size_t>(j) * m_iPitch);
+        span(row + colBegin, colEnd - colBegin, src, w, paint);
+    }
+    return true;
+}
