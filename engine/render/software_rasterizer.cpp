@@ -68,6 +68,31 @@ template <BlendFunc::Mode M> inline void blend(uint32_t* d, uint32_t s) {
     }
 }
 
+// One colour over n pixels: a fade, a plain rectangle, a stretched edge texel.
+template <BlendFunc::Mode M> void fillSpan(uint32_t* d, int n, uint32_t s) {
+    const uint32_t a = s >> 24;
+    if (M == BlendFunc::Opaque || (M == BlendFunc::Alpha && a == 255)) {
+        std::fill(d, d + n, s);
+        return;
+    }
+    if (a == 0)
+        return;
+    if constexpr (M == BlendFunc::Additive) {
+        for (int i = 0; i < n; ++i)
+            blend<M>(d + i, s);
+    } else {
+        // The source's share is the same for every pixel: work it out once.
+        const uint32_t ia = 255 - a;
+        const uint32_t srb = lanesDiv255((s & 0x00FF00FFu) * a);
+        const uint32_t sga = div255(((s >> 8) & 0xFFu) * a) | a << 16;
+        for (int i = 0; i < n; ++i) {
+            const uint32_t dd = d[i];
+            d[i] = (srb + lanesDiv255((dd & 0x00FF00FFu) * ia)) |
+                   (sga + lanesDiv255(((dd >> 8) & 0x00FF00FFu) * ia)) << 8;
+        }
+    }
+}
+
 // Texel positions are 16.16 fixed point in texels.
 struct Walk {
     int64_t u, v, du, dv;
@@ -84,6 +109,11 @@ void drawSpan(uint32_t* d, int n, const SoftwareRasterizer::Source& src, Walk w,
                         w.v < vLimit && vLast >= 0 && vLast < vLimit;
     const uint32_t* texels = src.texels;
     const int tw = src.width;
+    if (inside && w.du == 0 && w.dv == 0) {
+        fillSpan<M>(
+            d, n, modulate<Modulate>(texels[static_cast<size_t>(w.v >> 16) * tw + (w.u >> 16)], p));
+        return;
+    }
     if (inside && w.dv == 0) {
         // Rows of the texture run along rows of the output: the common, unturned sprite.
         const uint32_t* row = texels + static_cast<size_t>(w.v >> 16) * tw;
@@ -168,7 +198,8 @@ bool SoftwareRasterizer::drawPolygon(const Source& source, BlendFunc::Mode mode,
         if (c.r != first.r || c.g != first.g || c.b != first.b || c.a != first.a)
             return false;
     }
-    if (m_pPixels == nullptr)
+    // Fully transparent paint blends to nothing.
+    if (m_pPixels == nullptr || (first.a == 0 && mode != BlendFunc::Opaque))
         return true;
     static const uint32_t kWhite = 0xFFFFFFFFu;
     Source src = source;
@@ -199,7 +230,7 @@ bool SoftwareRasterizer::drawPolygon(const Source& source, BlendFunc::Mode mode,
     const Paint paint{first.r, first.g, first.b, first.a};
     // A row of every one of these tiny steps (a texture coordinate that does not change
     // along the row) stays on one texture row.
-    const int64_t du = std::llround(dudx * 65536.0);
+    const int64_t du = std::fabs(dudx * 65536.0) < 0.5 ? 0 : std::llround(dudx * 65536.0);
     const int64_t dv = std::fabs(dvdx * 65536.0) < 0.5 ? 0 : std::llround(dvdx * 65536.0);
 
     float yMin = first.y, yMax = first.y;
