@@ -21,6 +21,7 @@ SoftwareBackend::SoftwareBackend(int width, int height) {
         engineLog("software renderer: %s", SDL_GetError());
     setSdlRenderer(renderer);
     setSplitTurnedQuads(true);
+    m_rasterizer.setCache(&m_scaledCopies);
     if (renderer != nullptr)
         m_rasterizer.setTarget(static_cast<uint8_t*>(m_pSurface->pixels), m_pSurface->w,
                                m_pSurface->h, m_pSurface->pitch);
@@ -34,7 +35,17 @@ SoftwareBackend::~SoftwareBackend() {
 }
 
 void SoftwareBackend::beginFrame(const Color4B& clearColor) {
+    m_scaledCopies.beginFrame();
     m_rasterizer.clear(clearColor);
+}
+
+void SoftwareBackend::setScaledCopiesEnabled(bool enabled) {
+    m_rasterizer.setCache(enabled ? &m_scaledCopies : nullptr);
+}
+
+void SoftwareBackend::forgetTexture(uint64_t textureId) {
+    m_scaledCopies.forget(textureId);
+    SdlRenderBackend::forgetTexture(textureId);
 }
 
 void SoftwareBackend::drawBatch(Texture2D* texture, const BlendFunc& blend,
@@ -49,7 +60,8 @@ void SoftwareBackend::drawBatch(Texture2D* texture, const BlendFunc& blend,
         const int h = texture->getPixelsHigh();
         if (w <= 0 || h <= 0 || pixels.size() < static_cast<size_t>(w) * h * 4)
             return; // no pixels to draw
-        source = SoftwareRasterizer::Source{reinterpret_cast<const uint32_t*>(pixels.data()), w, h};
+        source = SoftwareRasterizer::Source{reinterpret_cast<const uint32_t*>(pixels.data()), w, h,
+                                            texture->getId()};
     }
     auto valid = [&](int index) { return index >= 0 && index < vertexCount; };
     for (int i = 0; i + 3 <= indexCount;) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/scaled_copy_cache.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/software_rasterizer.h"
 
@@ -25,8 +26,14 @@ public:
     // Colour of an output pixel, (0, 0) the top-left; transparent black outside.
     Color4B getPixel(int x, int y) const;
     SDL_Surface* getSurface() const { return m_pSurface; }
+    // Whether big rectangles drawn at one scale keep scaled copies (on by default). The
+    // pixels are the same either way; only the time differs.
+    void setScaledCopiesEnabled(bool enabled);
     // Writes the last frame as a PNG; false (and a logged error) on failure.
     bool saveScreenshot(const std::string& path) const;
+
+protected:
+    void forgetTexture(uint64_t textureId) override;
 
 private:
     // Draws one primitive (three or four corners) SDL's way, as lone triangles.
@@ -35,4 +42,5 @@ private:
 
     SDL_Surface* m_pSurface = nullptr;
     SoftwareRasterizer m_rasterizer;
+    ScaledCopyCache m_scaledCopies;
 };

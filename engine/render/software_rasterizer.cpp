@@ -1,9 +1,11 @@
 #include "engine/render/software_rasterizer.h"
 
 #include "engine/render/render_backend.h"
+#include "engine/render/scaled_copy_cache.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -139,8 +141,33 @@ void drawSpan(uint32_t* d, int n, const SoftwareRasterizer::Source& src, Walk w,
     }
 }
 
+// n texels one to one onto n pixels.
+template <BlendFunc::Mode M, bool Modulate>
+void copySpan(uint32_t* d, int n, const uint32_t* s, bool opaque, const Paint& p) {
+    if (!Modulate && (M == BlendFunc::Opaque || (M == BlendFunc::Alpha && opaque))) {
+        std::memcpy(d, s, static_cast<size_t>(n) * 4);
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        blend<M>(d + i, modulate<Modulate>(s[i], p));
+}
+
 using SpanFunction = void (*)(uint32_t*, int, const SoftwareRasterizer::Source&, Walk,
                               const Paint&);
+using CopyFunction = void (*)(uint32_t*, int, const uint32_t*, bool, const Paint&);
+
+template <bool Modulate> CopyFunction copyFor(BlendFunc::Mode mode) {
+    switch (mode) {
+    case BlendFunc::Opaque:
+        return copySpan<BlendFunc::Opaque, Modulate>;
+    case BlendFunc::Additive:
+        return copySpan<BlendFunc::Additive, Modulate>;
+    case BlendFunc::Premultiplied:
+    case BlendFunc::Alpha:
+    default:
+        return copySpan<BlendFunc::Alpha, Modulate>;
+    }
+}
 
 template <bool Modulate> SpanFunction spanFor(BlendFunc::Mode mode) {
     switch (mode) {
@@ -159,7 +186,20 @@ int64_t toFixed(double texels) {
     return static_cast<int64_t>(std::floor(texels * 65536.0));
 }
 
+// A step of under half a 16.16 unit is no step: the coordinate does not change.
+int64_t toStep(double texelsPerPixel) {
+    const double step = texelsPerPixel * 65536.0;
+    return std::fabs(step) < 0.5 ? 0 : std::llround(step);
+}
+
 } // namespace
+
+// An upright rectangle: its extent in output pixels and its texture coordinates (in texels)
+// at its left and top edges, and their steps per pixel.
+struct SoftwareRasterizer::Rectangle {
+    double left, right, top, bottom;
+    double u, v, dudx, dvdy;
+};
 
 void SoftwareRasterizer::setTarget(uint8_t* pixels, int width, int height, int pitch) {
     m_pPixels = pixels;
@@ -226,12 +266,40 @@ bool SoftwareRasterizer::drawPolygon(const Source& source, BlendFunc::Mode mode,
     const double v0 = first.v * th;
 
     const bool modulated = first.r != 255 || first.g != 255 || first.b != 255 || first.a != 255;
+    if (count == 4 && toStep(dudy) == 0 && toStep(dvdx) == 0) {
+        // Upright: sampled from the corner nearest the top-left, whose texture coordinates
+        // are the vertex's own (not worked out from where the rectangle stands).
+        const RenderVertex* corner = corners[0];
+        Rectangle rect{corner->x, corner->x, corner->y, corner->y, 0, 0, dudx, dvdy};
+        for (int k = 1; k < 4; ++k) {
+            const RenderVertex* c = corners[k];
+            rect.left = std::min(rect.left, static_cast<double>(c->x));
+            rect.right = std::max(rect.right, static_cast<double>(c->x));
+            rect.top = std::min(rect.top, static_cast<double>(c->y));
+            rect.bottom = std::max(rect.bottom, static_cast<double>(c->y));
+        }
+        double uLeft = 0.0, vTop = 0.0;
+        bool haveU = false, haveV = false;
+        for (int k = 0; k < 4; ++k) {
+            const RenderVertex* c = corners[k];
+            if (!haveU && c->x == rect.left) {
+                uLeft = c->u * tw;
+                haveU = true;
+            }
+            if (!haveV && c->y == rect.top) {
+                vTop = c->v * th;
+                haveV = true;
+            }
+        }
+        rect.u = uLeft;
+        rect.v = vTop;
+        drawRectangle(src, mode, modulated, rect, first);
+        return true;
+    }
     const SpanFunction span = modulated ? spanFor<true>(mode) : spanFor<false>(mode);
     const Paint paint{first.r, first.g, first.b, first.a};
-    // A row of every one of these tiny steps (a texture coordinate that does not change
-    // along the row) stays on one texture row.
-    const int64_t du = std::fabs(dudx * 65536.0) < 0.5 ? 0 : std::llround(dudx * 65536.0);
-    const int64_t dv = std::fabs(dvdx * 65536.0) < 0.5 ? 0 : std::llround(dvdx * 65536.0);
+    const int64_t du = toStep(dudx);
+    const int64_t dv = toStep(dvdx);
 
     float yMin = first.y, yMax = first.y;
     for (int k = 1; k < count; ++k) {
@@ -272,4 +340,57 @@ bool SoftwareRasterizer::drawPolygon(const Source& source, BlendFunc::Mode mode,
         span(row + colBegin, colEnd - colBegin, src, w, paint);
     }
     return true;
+}
+
+void SoftwareRasterizer::drawRectangle(const Source& src, BlendFunc::Mode mode, bool modulated,
+                                       const Rectangle& rect, const RenderVertex& color) {
+    // Pixels whose centres are inside, as for any polygon; pixel k of the rectangle samples
+    // at k + 0.5 from its left edge.
+    const int c0 = static_cast<int>(std::ceil(rect.left - 0.5));
+    const int c1 = static_cast<int>(std::ceil(rect.right - 0.5));
+    const int r0 = static_cast<int>(std::ceil(rect.top - 0.5));
+    const int r1 = static_cast<int>(std::ceil(rect.bottom - 0.5));
+    const int colBegin = std::max(0, c0);
+    const int colEnd = std::min(m_iWidth, c1);
+    const int rowBegin = std::max(0, r0);
+    const int rowEnd = std::min(m_iHeight, r1);
+    if (colBegin >= colEnd || rowBegin >= rowEnd)
+        return;
+    const int64_t du = toStep(rect.dudx);
+    const int64_t dv = toStep(rect.dvdy);
+    const int64_t u = toFixed(rect.u + 0.5 * rect.dudx);
+    const int64_t v = toFixed(rect.v + 0.5 * rect.dvdy);
+    const Paint paint{color.r, color.g, color.b, color.a};
+
+    int slot = -1;
+    if (m_pCache != nullptr && src.id != 0) {
+        ScaledCopyCache::Key key;
+        key.texture = src.id;
+        key.u = u;
+        key.v = v;
+        key.du = du;
+        key.dv = dv;
+        // The most pixels the rectangle can cover wherever it stands.
+        key.width = static_cast<int>(std::lround(rect.right - rect.left)) + 1;
+        key.height = static_cast<int>(std::lround(rect.bottom - rect.top)) + 1;
+        if (c1 - c0 <= key.width && r1 - r0 <= key.height)
+            slot = m_pCache->find(key);
+    }
+    const int n = colEnd - colBegin;
+    if (slot >= 0) {
+        const CopyFunction copy = modulated ? copyFor<true>(mode) : copyFor<false>(mode);
+        const ScaledCopyCache::Texels texels{src.texels, src.width, src.height};
+        for (int j = rowBegin; j < rowEnd; ++j) {
+            const ScaledCopyCache::Row row = m_pCache->row(slot, j - r0, texels);
+            auto* out = reinterpret_cast<uint32_t*>(m_pPixels + static_cast<size_t>(j) * m_iPitch);
+            copy(out + colBegin, n, row.texels + (colBegin - c0), row.opaque, paint);
+        }
+        return;
+    }
+    const SpanFunction span = modulated ? spanFor<true>(mode) : spanFor<false>(mode);
+    for (int j = rowBegin; j < rowEnd; ++j) {
+        Walk w{u + du * (colBegin - c0), v + dv * (j - r0), du, 0};
+        auto* out = reinterpret_cast<uint32_t*>(m_pPixels + static_cast<size_t>(j) * m_iPitch);
+        span(out + colBegin, n, src, w, paint);
+    }
 }
