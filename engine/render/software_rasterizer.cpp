@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // floor(x / 255) for 0 <= x <= 65535 (x a product of two bytes).
@@ -87,7 +91,29 @@ template <BlendFunc::Mode M> void fillSpan(uint32_t* d, int n, uint32_t s) {
         const uint32_t ia = 255 - a;
         const uint32_t srb = lanesDiv255((s & 0x00FF00FFu) * a);
         const uint32_t sga = div255(((s >> 8) & 0xFFu) * a) | a << 16;
-        for (int i = 0; i < n; ++i) {
+        int i = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time, the same arithmetic in 16-bit lanes (r, g, b, a per pixel).
+        const auto lane = [](uint32_t v) { return static_cast<short>(v); };
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i one = _mm_set1_epi16(1);
+        const __m128i keep = _mm_set1_epi16(lane(ia));
+        const __m128i add =
+            _mm_set_epi16(lane(a), lane(srb >> 16), lane(sga & 0xFFu), lane(srb & 0xFFu), lane(a),
+                          lane(srb >> 16), lane(sga & 0xFFu), lane(srb & 0xFFu));
+        const auto part = [&](__m128i x) {
+            x = _mm_mullo_epi16(x, keep);
+            x = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+            return _mm_add_epi16(x, add);
+        };
+        for (; i + 4 <= n; i += 4) {
+            const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            const __m128i lo = part(_mm_unpacklo_epi8(px, zero));
+            const __m128i hi = part(_mm_unpackhi_epi8(px, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; i < n; ++i) {
             const uint32_t dd = d[i];
             d[i] = (srb + lanesDiv255((dd & 0x00FF00FFu) * ia)) |
                    (sga + lanesDiv255(((dd >> 8) & 0x00FF00FFu) * ia)) << 8;
