@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -95,6 +96,15 @@ void PlayIntoDensestLevel(BenchGame& game) {
             game.Restart();
 }
 
+std::vector<uint8_t> PixelsOf(const SDL_Surface* s) {
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        pixels.insert(pixels.end(), row, row + s->w * 4);
+    }
+    return pixels;
+}
+
 // The level selection page of world 1, at rest.
 void OpenLevelSelection(BenchGame& game) {
     game.StartToMenu();
@@ -109,7 +119,7 @@ void OpenLevelSelection(BenchGame& game) {
 // renderer under `batched`'s backend), and reports both and their ratio. The per-sprite side
 // samples its textures as the backend does (`scaleMode`), so both make the same picture.
 void Compare(benchmark::State& state, Scene* scene, Renderer* batched, SDL_Renderer* sdl,
-             SDL_ScaleMode scaleMode) {
+             SDL_ScaleMode scaleMode, SDL_Surface* surface = nullptr) {
     CaptureBackend capture(batched->getBackend()->getOutputSize());
     Renderer(&capture).render(scene);
     const std::vector<SpriteCopy>& sprites = capture.Sprites();
@@ -139,6 +149,23 @@ void Compare(benchmark::State& state, Scene* scene, Renderer* batched, SDL_Rende
     for (int k = 0; k < 10; ++k) { // uploads and first-use costs out of the figure
         batched->render(scene);
         drawPerSprite();
+    }
+    if (surface != nullptr) {
+        // Both sides make the same picture: the share of pixels that differ by more than a
+        // few levels (where a texel lands half a pixel apart at an edge).
+        batched->render(scene);
+        const std::vector<uint8_t> ours = PixelsOf(surface);
+        drawPerSprite();
+        const std::vector<uint8_t> theirs = PixelsOf(surface);
+        size_t differing = 0;
+        for (size_t i = 0; i + 3 < ours.size(); i += 4) {
+            int most = 0;
+            for (size_t c = 0; c < 4; ++c)
+                most = std::max(most, std::abs(ours[i + c] - theirs[i + c]));
+            differing += most > 16;
+        }
+        state.counters["pixels_differing_pct"] =
+            ours.empty() ? 0.0 : 100.0 * static_cast<double>(differing) / (ours.size() / 4.0);
     }
 
     double batchedSeconds = 0.0;
@@ -229,7 +256,7 @@ void RunOnSoftware(benchmark::State& state, Scenery scenery, bool scaledCopies) 
     Scene* scene = Prepare(game, scenery, backend->getOutputSize());
     backend->setScaledCopiesEnabled(scaledCopies);
     Compare(state, scene, game.GetHarness()->getRenderer(), backend->getSdlRenderer(),
-            SDL_ScaleModeNearest);
+            SDL_ScaleModeNearest, backend->getSurface());
     scene->release();
 }
 

@@ -8,7 +8,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 // What the software and GPU backends share: batches through SDL_RenderGeometry on an
-// SDL_Renderer, with one SDL_Texture per engine texture made on first use.
+// SDL_Renderer, with one SDL_Texture per engine texture made on first use. (The software
+// backend fills most quads itself and hands SDL only the rest.)
 class SdlRenderBackend : public RenderBackend {
 public:
     ~SdlRenderBackend() override;
