@@ -292,7 +292,15 @@ bool SoftwareRasterizer::drawPolygon(const Source& source, BlendFunc::Mode mode,
     const double v0 = first.v * th;
 
     const bool modulated = first.r != 255 || first.g != 255 || first.b != 255 || first.a != 255;
-    if (count == 4 && toStep(dudy) == 0 && toStep(dvdx) == 0) {
+    // Upright: edges along the output's rows and columns, and the texture along them too.
+    constexpr double kSlack = 1e-3;
+    const double f1x = corners[1]->x - ax, f1y = corners[1]->y - ay;
+    const double f3x = corners[3 % count]->x - ax, f3y = corners[3 % count]->y - ay;
+    const bool upright = count == 4 &&
+                         ((std::fabs(f1y) < kSlack && std::fabs(f3x) < kSlack) ||
+                          (std::fabs(f1x) < kSlack && std::fabs(f3y) < kSlack)) &&
+                         toStep(dudy) == 0 && toStep(dvdx) == 0;
+    if (upright) {
         // Upright: sampled from the corner nearest the top-left, whose texture coordinates
         // are the vertex's own (not worked out from where the rectangle stands).
         const RenderVertex* corner = corners[0];

@@ -181,6 +181,24 @@ TEST_F(SoftwareRenderTest, BlendModesAndTransparentPaint) {
     }
 }
 
+// A turned quad of one colour (a stretched texel, a plain rectangle) keeps its shape: its
+// texture coordinates do not change across it, yet it is not drawn as its bounding box.
+TEST_F(SoftwareRenderTest, TurnedOneColourQuadsKeepTheirShape) {
+    Texture2D* texel = Texture2D::createWithImage(solidImage(1, 1, Color4B(255, 0, 0, 255)));
+    Node* root = Node::create();
+    Sprite* diamond = Sprite::createWithTexture(texel);
+    diamond->setTextureRect(Rect(0.0f, 0.0f, 20.0f, 20.0f)); // the texel stretched
+    diamond->setPosition(16.0f, 16.0f); // centred: its corners touch the middle of each side
+    diamond->setRotation(45.0f);
+    root->addChild(diamond);
+    SoftwareBackend backend(32, 32);
+    Renderer renderer(&backend);
+    renderer.render(root);
+    EXPECT_EQ(backend.getPixel(16, 16), Color4B(255, 0, 0, 255)) << "the middle";
+    EXPECT_EQ(backend.getPixel(4, 4), Color4B(0, 0, 0, 255)) << "a corner of the bounding box";
+    EXPECT_EQ(backend.getPixel(28, 28), Color4B(0, 0, 0, 255)) << "the opposite corner";
+}
+
 // Scaled copies are made once and their storage kept: steady frames of a moving, scaled
 // picture and a few sprites allocate nothing.
 TEST_F(SoftwareRenderTest, SteadySoftwareFramesDoNotAllocate) {
