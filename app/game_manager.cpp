@@ -7,11 +7,17 @@
 #include "app/in_game_ui_layer.h"
 #include "app/loading_scene.h"
 #include "app/menu_scene.h"
+#include "app/resource_table.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
+#include "engine/platform/file_utils.h"
 #include "engine/scene/sprite_frame_cache.h"
+#include "engine/scene/texture_cache.h"
 #include "game/play/play_layer.h"
 #include "menus/main_menu_layer.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +76,22 @@ bool GameManager::Init() {
 }
 
 void GameManager::BuildScenes() {
+    // The two sheets and the menu font's page are most of start-up's pixels: decode them side
+    // by side before the sheets and the menus ask for them one after the other. A missing
+    // one is left to be reported by what needs it.
+    std::vector<std::string> pictures;
+    const std::string font = GetFontNameForCurrentLanguage();
+    for (const char* name :
+         {ResourceTable::SheetTexture(ESheet_Misc), ResourceTable::SheetTexture(ESheet_Game)})
+        pictures.push_back(name);
+    for (const FontSpec& spec : ResourceTable::Fonts())
+        if (font == spec.m_pName)
+            pictures.push_back(spec.m_pPage);
+    std::erase_if(pictures, [](const std::string& name) {
+        return !FileUtils::getInstance()->isFileExist(name);
+    });
+    TextureCache::getInstance()->addImages(pictures);
+
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile("game_sprites.plist");
     frames->addSpriteFramesWithFile("misc.plist");

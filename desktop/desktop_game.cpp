@@ -71,8 +71,12 @@ std::string FindAssetFolder(const char* argv0) {
 std::string FindScheduleFolder() {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (const char* env = std::getenv("ZORBLET_SCHEDULES"); env && *env)
-        return env;
+    // A relative folder names one under the working directory, as on any command line; the
+    // file reader would look for it among the asset folders instead.
+    if (const char* env = std::getenv("ZORBLET_SCHEDULES"); env && *env) {
+        fs::path folder = fs::absolute(env, ec);
+        return ec ? std::string(env) : folder.string();
+    }
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     for (const fs::path& candidate :
          {exe.parent_path().parent_path() / "schedules",

@@ -1,16 +1,17 @@
 #include "engine/scene/texture2d.h"
 
 #include "engine/base/log.h"
-#include "engine/platform/file_utils.h"
 #include "engine/render/image.h"
 #include "engine/render/pvr_reader.h"
 #include "engine/render/render_backend.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -19,7 +20,102 @@ namespace {
 std::atomic<uint64_t> g_nextTextureId{1};
 float g_defaultContentScale = 1.0f;
 
-// Decodes PNG (or anything SDL2_image reads) into RGBA8888 rows.
+// Larger pictures than any backend can hold are refused before their pixels are allocated.
+constexpr png_uint_32 kMaxPngSide = 16384;
+
+struct PngSource {
+    const uint8_t* data;
+    size_t size;
+    size_t pos;
+    char error[192];
+    char warning[192]; // the first one; it often says why the error came
+};
+
+void pngReadBytes(png_structp png, png_bytep out, size_t count) {
+    auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > src->size - src->pos)
+        png_error(png, "file cut short");
+    std::memcpy(out, src->data + src->pos, count);
+    src->pos += count;
+}
+
+void pngFail(png_structp png, png_const_charp message) {
+    auto* src = static_cast<PngSource*>(png_get_error_ptr(png));
+    std::snprintf(src->error, sizeof src->error, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void pngWarn(png_structp png, png_const_charp message) {
+    auto* src = static_cast<PngSource*>(png_get_error_ptr(png));
+    if (src->warning[0] == '\0')
+        std::snprintf(src->warning, sizeof src->warning, "%s", message);
+}
+
+// Everything between the setjmp and a libpng error is plain data: a longjmp back here skips
+// no destructor. The pixel buffer is the caller's and its row pointers are not needed:
+// libpng writes each row straight into the image, also over the passes of an interlaced file.
+bool readPngRows(png_structp png, png_infop info, std::vector<uint8_t>& pixels, int& width,
+                 int& height) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info);
+    const png_uint_32 h = png_get_image_height(png, info);
+    const int bitDepth = png_get_bit_depth(png, info);
+    const int colorType = png_get_color_type(png, info);
+    const bool hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    // To RGBA8888 as the picture is stored: no gamma or colour-space change.
+    if (bitDepth == 16)
+        png_set_strip_16(png);
+    if (colorType == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8)
+        png_set_expand_gray_1_2_4_to_8(png);
+    if (hasTransparency)
+        png_set_tRNS_to_alpha(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    if ((colorType & PNG_COLOR_MASK_ALPHA) == 0 && !hasTransparency)
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const size_t rowBytes = static_cast<size_t>(w) * 4;
+    if (png_get_rowbytes(png, info) != rowBytes)
+        png_error(png, "unsupported pixel layout");
+    pixels.resize(rowBytes * h);
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < h; ++y)
+            png_read_row(png, pixels.data() + rowBytes * y, nullptr);
+    png_read_end(png, nullptr);
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& error) {
+    PngSource src{data, size, 0, {}, {}};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &src, pngFail, pngWarn);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        error = "out of memory";
+        return false;
+    }
+    png_set_read_fn(png, &src, pngReadBytes);
+    const bool ok = readPngRows(png, info, out.pixels, out.width, out.height);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!ok) {
+        out = Image();
+        error = std::string("not a readable image (") + src.error;
+        if (src.warning[0] != '\0')
+            error += std::string("; ") + src.warning;
+        error += ")";
+    }
+    return ok;
+}
+
+// Any other format SDL2_image reads, into RGBA8888 rows.
 bool decodeWithSdlImage(const uint8_t* data, size_t size, Image& out, std::string& error) {
     if (size > static_cast<size_t>(INT32_MAX)) {
         error = "image too large";
@@ -53,6 +149,22 @@ bool decodeWithSdlImage(const uint8_t* data, size_t size, Image& out, std::strin
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return true;
+}
+
+bool isPng(const uint8_t* data, size_t size) {
+    return size >= 8 && png_sig_cmp(data, 0, 8) == 0;
+}
+
+bool decodeImage(const uint8_t* data, size_t size, Image& out, std::string& error) {
+    if (data == nullptr || size == 0) {
+        error = "empty file";
+        return false;
+    }
+    if (PvrReader::looksLikePvr(data, size))
+        return PvrReader::read(data, size, out, error);
+    if (isPng(data, size))
+        return decodePng(data, size, out, error);
+    return decodeWithSdlImage(data, size, out, error);
 }
 
 } // namespace
@@ -91,14 +203,7 @@ Texture2D* Texture2D::createWithData(const uint8_t* data, size_t size,
                                      const std::string& nameForErrors) {
     Image image;
     std::string error;
-    bool ok = false;
-    if (data == nullptr || size == 0)
-        error = "empty file";
-    else if (PvrReader::looksLikePvr(data, size))
-        ok = PvrReader::read(data, size, image, error);
-    else
-        ok = decodeWithSdlImage(data, size, image, error);
-    if (!ok) {
+    if (!decodeImage(data, size, image, error)) {
         engineLog("texture \"%s\": %s", nameForErrors.c_str(), error.c_str());
         return nullptr;
     }
@@ -109,36 +214,83 @@ Texture2D* Texture2D::createWithData(const uint8_t* data, size_t size,
 }
 
 Texture2D* Texture2D::createWithFile(const std::string& path) {
+    return createWithFileContents(readFile(path), path);
+}
+
+Texture2D::FileContents Texture2D::readFile(const std::string& path) {
+    FileContents contents;
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     const std::streamoff fileSize = in ? static_cast<std::streamoff>(in.tellg()) : -1;
     if (fileSize < 0) {
-        engineLog("texture \"%s\": cannot be read", path.c_str());
-        return nullptr;
+        contents.error = "cannot be read";
+        return contents;
     }
-    uint8_t header[PvrReader::kHeaderSize] = {};
-    const size_t headerSize = std::min(PvrReader::kHeaderSize, static_cast<size_t>(fileSize));
+    // The first bytes tell a PVR file, whose pixels stay in the file for now, from the rest.
+    std::vector<uint8_t> data(std::min(PvrReader::kHeaderSize, static_cast<size_t>(fileSize)));
     in.seekg(0);
-    in.read(reinterpret_cast<char*>(header), static_cast<std::streamsize>(headerSize));
-    if (!in || !PvrReader::looksLikePvr(header, headerSize)) {
-        std::vector<uint8_t> data;
-        if (!FileUtils::getInstance()->getDataFromFile(path, data)) {
-            engineLog("texture \"%s\": cannot be read", path.c_str());
-            return nullptr;
-        }
-        return createWithData(data.data(), data.size(), path);
+    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    if (!in) {
+        contents.error = "cannot be read";
+        return contents;
     }
-    PvrReader::Layout layout;
-    std::string error;
-    if (!PvrReader::readHeader(header, headerSize, static_cast<uint64_t>(fileSize), layout,
-                               error)) {
-        engineLog("texture \"%s\": %s", path.c_str(), error.c_str());
+    if (PvrReader::looksLikePvr(data.data(), data.size())) {
+        PvrReader::Layout layout;
+        if (!PvrReader::readHeader(data.data(), data.size(), static_cast<uint64_t>(fileSize),
+                                   layout, contents.error))
+            return contents;
+        contents.ok = true;
+        contents.width = layout.width;
+        contents.height = layout.height;
+        contents.pixelsDeferred = true;
+        contents.pixelOffset = layout.pixelOffset;
+        return contents;
+    }
+    const size_t head = data.size();
+    data.resize(static_cast<size_t>(fileSize));
+    in.read(reinterpret_cast<char*>(data.data() + head),
+            static_cast<std::streamsize>(data.size() - head));
+    if (!in) {
+        contents.error = "cannot be read";
+        return contents;
+    }
+    if (!data.empty() && !isPng(data.data(), data.size())) {
+        contents.ok = true;
+        contents.undecoded = true;
+        contents.pixels = std::move(data);
+        return contents;
+    }
+    Image image;
+    if (!decodeImage(data.data(), data.size(), image, contents.error))
+        return contents;
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4) {
+        contents.error = "image has no pixels";
+        return contents;
+    }
+    contents.ok = true;
+    contents.width = image.width;
+    contents.height = image.height;
+    contents.pixels = std::move(image.pixels);
+    return contents;
+}
+
+Texture2D* Texture2D::createWithFileContents(FileContents&& contents, const std::string& path) {
+    if (!contents.ok) {
+        engineLog("texture \"%s\": %s", path.c_str(), contents.error.c_str());
         return nullptr;
     }
+    if (contents.undecoded)
+        return createWithData(contents.pixels.data(), contents.pixels.size(), path);
     auto* texture = new Texture2D();
-    texture->m_iWidth = layout.width;
-    texture->m_iHeight = layout.height;
-    texture->m_pendingFile = path;
-    texture->m_uPendingOffset = layout.pixelOffset;
+    texture->m_iWidth = contents.width;
+    texture->m_iHeight = contents.height;
+    if (contents.pixelsDeferred) {
+        texture->m_pendingFile = path;
+        texture->m_uPendingOffset = contents.pixelOffset;
+    } else {
+        texture->m_pixels = std::move(contents.pixels);
+        texture->m_pixels.resize(static_cast<size_t>(contents.width) * contents.height * 4);
+    }
     texture->autorelease();
     return texture;
 }

@@ -27,6 +27,26 @@ public:
     // pixels read on first use, anything else is decoded now. Null with a logged error when
     // the file cannot be read or is not a valid image.
     static Texture2D* createWithFile(const std::string& path);
+
+    // What reading an image file gave before a texture is made of it: decoded RGBA8888
+    // pixels, or for a PVR file its size and where its pixels start, or the file's bytes in a
+    // format only SDL2_image reads, or why it failed.
+    struct FileContents {
+        bool ok = false;
+        int width = 0;
+        int height = 0;
+        std::vector<uint8_t> pixels; // or the undecoded file
+        bool pixelsDeferred = false; // PVR: pixels read from the file on first use
+        bool undecoded = false;      // SDL2_image is not for worker threads: decoded later
+        uint64_t pixelOffset = 0;
+        std::string error;
+    };
+    // The reading half of createWithFile. Touches no shared state and logs nothing, so
+    // several files can be read and decoded side by side on worker threads.
+    static FileContents readFile(const std::string& path);
+    // The other half, on the thread that owns the textures: the texture of what readFile
+    // gave for `path`, or null with the same logged error createWithFile gives.
+    static Texture2D* createWithFileContents(FileContents&& contents, const std::string& path);
     ~Texture2D() override;
 
     int getPixelsWide() const { return m_iWidth; }

@@ -5,11 +5,17 @@
 #include "engine/scene/bitmap_font.h"
 #include "engine/scene/texture2d.h"
 
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
 TextureCache* g_pTextureCache = nullptr;
-}
+// Start-up decodes a handful of large pictures; more threads than that only cost start time.
+constexpr unsigned kMaxDecodeThreads = 8;
+} // namespace
 
 TextureCache* TextureCache::getInstance() {
     if (g_pTextureCache == nullptr)
@@ -47,6 +53,67 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     texture->retain();
     m_textures[fullPath] = texture;
     return texture;
+}
+
+size_t TextureCache::addImages(const std::vector<std::string>& paths) {
+    struct Job {
+        const std::string* name;
+        std::string fullPath;
+        Texture2D::FileContents contents;
+    };
+    FileUtils* files = FileUtils::getInstance();
+    std::vector<Job> jobs;
+    size_t found = 0;
+    for (const std::string& path : paths) {
+        std::string fullPath =
+            m_textures.count(path) != 0 ? std::string() : files->fullPathForFilename(path);
+        const bool queued = std::any_of(jobs.begin(), jobs.end(),
+                                        [&](const Job& j) { return j.fullPath == fullPath; });
+        if (fullPath.empty() || m_textures.count(fullPath) != 0 || queued)
+            continue;
+        jobs.push_back(Job{&path, std::move(fullPath), {}});
+    }
+
+    // Each job is read and decoded by whichever thread takes it first; the calling thread
+    // takes its share. Without threads (none could be started) it does them all.
+    std::atomic<size_t> next{0};
+    auto work = [&jobs, &next] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].contents = Texture2D::readFile(jobs[i].fullPath);
+    };
+    const size_t wanted = std::min<size_t>(
+        jobs.size(),
+        std::max(1u, std::min(std::thread::hardware_concurrency(), kMaxDecodeThreads)));
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < wanted; ++t) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+
+    size_t k = 0;
+    for (const std::string& path : paths) {
+        if (k < jobs.size() && jobs[k].name == &path) {
+            Job& job = jobs[k++];
+            Texture2D* texture =
+                Texture2D::createWithFileContents(std::move(job.contents), job.fullPath);
+            if (texture == nullptr)
+                continue;
+            texture->setPath(path);
+            texture->retain();
+            m_textures[job.fullPath] = texture;
+            ++found;
+        } else if (addImage(path) != nullptr) {
+            // Cached before, named twice, or missing (which addImage logs).
+            ++found;
+        }
+    }
+    return found;
 }
 
 void TextureCache::addTexture(const std::string& key, Texture2D* texture) {

@@ -2,11 +2,13 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class Texture2D;
 
-// Textures by file name. Files are found through FileUtils' search paths; PNG files go
-// through SDL2_image, ".pvr" files through the PVR reader (header now, pixels on first use).
+// Textures by file name. Files are found through FileUtils' search paths; PNG files are
+// decoded with libpng (other formats through SDL2_image), ".pvr" files go through the PVR
+// reader (header now, pixels on first use).
 class TextureCache {
 public:
     static TextureCache* getInstance();
@@ -18,6 +20,11 @@ public:
     // the file is missing or cannot be decoded. Names that lead to the same file share one
     // texture.
     Texture2D* addImage(const std::string& path);
+    // addImage for each of `paths`, the files not yet loaded read and decoded side by side
+    // on worker threads. Textures enter the cache in list order and a missing or broken file
+    // is logged, in list order, with addImage's message naming it; the results do not depend
+    // on the threads. Answers how many of the names now have a texture.
+    size_t addImages(const std::vector<std::string>& paths);
     // Registers a texture made in code under `key` (retained); replaces an older one.
     void addTexture(const std::string& key, Texture2D* texture);
     // By the key given to addTexture, or a name addImage would resolve to a loaded file.

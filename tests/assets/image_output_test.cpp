@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -100,6 +101,47 @@ TEST(GeneratedImages, BackgroundPiecesShareOneSizeAndRepeatWithoutASeam) {
         double seam31 = ColumnDifference(piece[2], last, piece[0], 0);
         EXPECT_LT(seam12, inside + 3) << "world " << world;
         EXPECT_LT(seam31, inside + 3) << "world " << world << ": the loop from piece 3 to 1";
+    }
+}
+
+// Rows where column x of `mid` stands out from both its neighbours `step` texels away (which
+// agree with each other): how a thin vertical line shows.
+int LineRows(const Pvr& left, uint32_t xl, const Pvr& mid, uint32_t x, const Pvr& right,
+             uint32_t xr) {
+    auto texel = [](const Pvr& p, uint32_t px, uint32_t y, int c) {
+        return int(p.m_rgba[(y * p.m_uWidth + px) * 4 + c]);
+    };
+    int rows = 0;
+    for (uint32_t y = 0; y < mid.m_uHeight; ++y) {
+        int toLeft = 0, toRight = 0, across = 0;
+        for (int c = 0; c < 3; ++c) {
+            toLeft += std::abs(texel(mid, x, y, c) - texel(left, xl, y, c));
+            toRight += std::abs(texel(mid, x, y, c) - texel(right, xr, y, c));
+            across += std::abs(texel(left, xl, y, c) - texel(right, xr, y, c));
+        }
+        rows += toLeft > 60 && toRight > 60 && across < 30;
+    }
+    return rows;
+}
+
+// An outline stroked around a closed shape would also run down the picture's left and right
+// edges: a line where the panorama loops. The columns there must not stand out from their
+// neighbours more than columns inside a piece do.
+TEST(GeneratedImages, NoLineRunsDownTheLoopOfTheBackground) {
+    constexpr uint32_t kStep = 5;
+    for (int world = 1; world <= 3; ++world) {
+        Pvr first, third;
+        ASSERT_EQ(ReadPvr(ResourceTable::BackgroundImageName(world, 1), first), "");
+        ASSERT_EQ(ReadPvr(ResourceTable::BackgroundImageName(world, 3), third), "");
+        const uint32_t last = third.m_uWidth - 1;
+        // Texel columns 0 of the first piece and `last` of the third meet at the loop.
+        const int seam = std::max(LineRows(third, last + 1 - kStep, first, 0, first, kStep),
+                                  LineRows(third, last - kStep, third, last, first, kStep - 1));
+        int inside = 0;
+        for (uint32_t x = 64; x + 64 < first.m_uWidth; x += 37)
+            inside = std::max(inside, LineRows(first, x - kStep, first, x, first, x + kStep));
+        EXPECT_LE(seam, inside + 8) << "world " << world << ": " << seam
+                                    << " line rows at the loop, " << inside << " at most inside";
     }
 }
 

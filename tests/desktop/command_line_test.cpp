@@ -1,6 +1,10 @@
 #include "desktop/command_line.h"
+#include "desktop/desktop_game.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -66,6 +70,29 @@ TEST(CommandLine, BadValuesNameTheOption) {
         EXPECT_EQ(error.rfind(c.option, 0), 0u) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The schedules folder named by the environment is read by the file reader, which takes a
+// relative path as one under the asset folders: it must come back absolute.
+TEST(ScheduleFolder, ARelativeFolderIsTakenFromTheWorkingDirectory) {
+    struct Case {
+        const char* env;
+        std::string expected;
+    };
+    const std::string cwd = std::filesystem::current_path().string();
+    const Case cases[] = {
+        {"build/schedules", cwd + "/build/schedules"},
+        {"/opt/zorblet/schedules", "/opt/zorblet/schedules"},
+    };
+    for (const Case& c : cases) {
+        setenv("ZORBLET_SCHEDULES", c.env, 1);
+        EXPECT_EQ(FindScheduleFolder(), c.expected) << c.env;
+    }
+    unsetenv("ZORBLET_SCHEDULES");
 }
 
 } // namespace

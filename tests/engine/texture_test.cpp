@@ -6,10 +6,12 @@
 #include "tests/engine/texture_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 
 using namespace fixtures;
 
@@ -251,6 +253,291 @@ TEST(TextureCache, ReadsAPvrFilesPixelsOnFirstUseAndRefusesABadFileAtOnce) {
     LogCapture log;
     EXPECT_EQ(gone->getPixel(0, 0), Color4B(0, 0, 0, 0));
     EXPECT_TRUE(log.contains("gone.pvr"));
+    TextureCache::destroyInstance();
+    FileUtils::destroyInstance();
+    AutoreleasePool::getInstance()->clear();
+}
+
+namespace {
+
+// A PNG of any colour type and bit depth, written with libpng from per-pixel samples (as many
+// as the colour type has channels, each within the bit depth).
+struct PngSpec {
+    int colorType = PNG_COLOR_TYPE_RGB_ALPHA;
+    int bitDepth = 8;
+    bool interlaced = false;
+    int width = 3;
+    int height = 2;
+    std::vector<png_color> palette;
+    std::vector<uint8_t> paletteAlpha;
+    const png_color_16* transparentColor = nullptr;
+    std::function<std::vector<int>(int x, int y)> samples;
+};
+
+std::vector<uint8_t> encodePng(const PngSpec& spec) {
+    std::vector<uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, size_t n) {
+            auto* o = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
+            o->insert(o->end(), data, data + n);
+        },
+        nullptr);
+    png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colorType,
+                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!spec.palette.empty())
+        png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
+    if (!spec.paletteAlpha.empty() || spec.transparentColor != nullptr)
+        png_set_tRNS(png, info, spec.paletteAlpha.data(),
+                     static_cast<int>(spec.paletteAlpha.size()), spec.transparentColor);
+    png_write_info(png, info);
+    std::vector<std::vector<uint8_t>> rows(spec.height);
+    std::vector<png_bytep> rowPointers;
+    for (int y = 0; y < spec.height; ++y) {
+        std::vector<uint8_t>& row = rows[y];
+        int bit = 0;
+        for (int x = 0; x < spec.width; ++x)
+            for (int v : spec.samples(x, y)) {
+                if (spec.bitDepth == 16) {
+                    row.push_back(static_cast<uint8_t>(v >> 8));
+                    row.push_back(static_cast<uint8_t>(v));
+                } else if (spec.bitDepth == 8) {
+                    row.push_back(static_cast<uint8_t>(v));
+                } else {
+                    if (bit % 8 == 0)
+                        row.push_back(0);
+                    row.back() |= static_cast<uint8_t>(v << (8 - spec.bitDepth - bit % 8));
+                    bit += spec.bitDepth;
+                }
+            }
+        rowPointers.push_back(row.data());
+    }
+    png_write_image(png, rowPointers.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+} // namespace
+
+// Every colour type and bit depth a PNG may use arrives as the RGBA8888 it stands for: no
+// gamma change, 16-bit samples cut to their high byte, grey widened, transparency as alpha.
+TEST(Texture2D, DecodesEveryKindOfPngToStraightRgba) {
+    const png_color_16 transparentGreen{0, 0, 200, 0, 0};
+    struct Case {
+        const char* what;
+        PngSpec spec;
+        std::function<Color4B(int x, int y)> expected;
+    };
+    auto spec = [](int colorType, int bitDepth, auto samples) {
+        PngSpec s;
+        s.colorType = colorType;
+        s.bitDepth = bitDepth;
+        s.samples = samples;
+        return s;
+    };
+    std::vector<Case> cases = {
+        {"RGBA",
+         spec(PNG_COLOR_TYPE_RGB_ALPHA, 8,
+              [](int x, int y) {
+                  return std::vector<int>{x * 80, y * 90, 5, 10 + x};
+              }),
+         [](int x, int y) { return Color4B(x * 80, y * 90, 5, 10 + x); }},
+        {"RGB",
+         spec(PNG_COLOR_TYPE_RGB, 8,
+              [](int x, int y) {
+                  return std::vector<int>{x, y, 77};
+              }),
+         [](int x, int y) { return Color4B(x, y, 77, 255); }},
+        {"grey",
+         spec(PNG_COLOR_TYPE_GRAY, 8, [](int x, int y) { return std::vector<int>{x + 3 * y}; }),
+         [](int x, int y) { return Color4B(x + 3 * y, x + 3 * y, x + 3 * y, 255); }},
+        {"grey, 4 bits",
+         spec(PNG_COLOR_TYPE_GRAY, 4, [](int x, int y) { return std::vector<int>{x + 7 * y}; }),
+         [](int x, int y) {
+             const uint8_t v = static_cast<uint8_t>((x + 7 * y) * 17);
+             return Color4B(v, v, v, 255);
+         }},
+        {"grey and alpha",
+         spec(PNG_COLOR_TYPE_GRAY_ALPHA, 8,
+              [](int x, int y) {
+                  return std::vector<int>{40 * x, 100 * y};
+              }),
+         [](int x, int y) { return Color4B(40 * x, 40 * x, 40 * x, 100 * y); }},
+        {"RGBA, 16 bits",
+         spec(PNG_COLOR_TYPE_RGB_ALPHA, 16,
+              [](int x, int y) {
+                  return std::vector<int>{0x1234 * (x + 1), 0xFF00 + y, 0x00FF, 0x8080};
+              }),
+         [](int x, int y) {
+             return Color4B(static_cast<uint8_t>((0x1234 * (x + 1)) >> 8), 0xFF, 0, 0x80 + 0 * y);
+         }},
+    };
+    {
+        Case c{"palette, 2 bits, partly transparent",
+               spec(PNG_COLOR_TYPE_PALETTE, 2,
+                    [](int x, int y) { return std::vector<int>{(x + y) % 4}; }),
+               [](int x, int y) {
+                   const Color4B colours[] = {Color4B(255, 0, 0, 0), Color4B(0, 255, 0, 128),
+                                              Color4B(0, 0, 255, 255), Color4B(9, 8, 7, 255)};
+                   return colours[(x + y) % 4];
+               }};
+        c.spec.palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {9, 8, 7}};
+        c.spec.paletteAlpha = {0, 128}; // entries past the list are opaque
+        cases.push_back(c);
+    }
+    {
+        Case c{"RGB with a transparent colour",
+               spec(PNG_COLOR_TYPE_RGB, 8,
+                    [](int x, int) {
+                        return x == 1 ? std::vector<int>{0, 200, 0} : std::vector<int>{1, 200, 0};
+                    }),
+               [](int x, int) { return x == 1 ? Color4B(0, 200, 0, 0) : Color4B(1, 200, 0, 255); }};
+        c.spec.transparentColor = &transparentGreen;
+        cases.push_back(c);
+    }
+    {
+        Case c{"interlaced RGBA",
+               spec(PNG_COLOR_TYPE_RGB_ALPHA, 8,
+                    [](int x, int y) {
+                        return std::vector<int>{x * 20, y * 20, x * y, 255 - x};
+                    }),
+               [](int x, int y) { return Color4B(x * 20, y * 20, x * y, 255 - x); }};
+        c.spec.interlaced = true;
+        c.spec.width = 11;
+        c.spec.height = 9;
+        cases.push_back(c);
+    }
+    for (const Case& c : cases) {
+        std::vector<uint8_t> file = encodePng(c.spec);
+        ASSERT_FALSE(file.empty()) << c.what;
+        Texture2D* t = Texture2D::createWithData(file.data(), file.size(), c.what);
+        ASSERT_NE(t, nullptr) << c.what;
+        ASSERT_EQ(t->getPixelsWide(), c.spec.width) << c.what;
+        ASSERT_EQ(t->getPixelsHigh(), c.spec.height) << c.what;
+        for (int y = 0; y < c.spec.height; ++y)
+            for (int x = 0; x < c.spec.width; ++x)
+                ASSERT_EQ(t->getPixel(x, y), c.expected(x, y)) << c.what << " at " << x << "," << y;
+    }
+    AutoreleasePool::getInstance()->clear();
+}
+
+// A damaged PNG file is refused with the file's name and what is wrong with it.
+TEST(Texture2D, RefusesDamagedPngFilesNamingTheFileAndTheFault) {
+    PngSpec spec;
+    spec.width = 40;
+    spec.height = 30;
+    spec.samples = [](int x, int y) { return std::vector<int>{x * 6, y * 8, (x * y) % 256, 255}; };
+    const std::vector<uint8_t> good = encodePng(spec);
+    ASSERT_FALSE(good.empty());
+    const size_t idat = 8 + 25; // the first chunk after the signature and IHDR
+
+    std::vector<uint8_t> cut = good;
+    cut.resize(cut.size() - 40);
+    std::vector<uint8_t> flipped = good;
+    flipped[idat + 20] ^= 0x55;
+    std::vector<uint8_t> noPixels(good.begin(), good.begin() + idat);
+    spec.width = 20000;
+    spec.height = 1;
+    const std::vector<uint8_t> wide = encodePng(spec);
+
+    struct Case {
+        const char* name;
+        const std::vector<uint8_t>& file;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"cut.png", cut, "cut short"},
+        {"flipped.png", flipped, "IDAT"},
+        {"nopixels.png", noPixels, "cut short"},
+        {"wide.png", wide, "width"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(Texture2D::createWithData(c.file.data(), c.file.size(), c.name), nullptr)
+            << c.name;
+        ASSERT_EQ(log.lines().size(), 1u) << c.name;
+        EXPECT_NE(log.lines()[0].find(c.name), std::string::npos) << log.lines()[0];
+        EXPECT_NE(log.lines()[0].find(c.fault), std::string::npos) << log.lines()[0];
+    }
+    AutoreleasePool::getInstance()->clear();
+}
+
+// Loading a list of pictures side by side gives what loading them one by one gives: the same
+// pixels, a PVR file still deferred, each fault logged once with its file, in list order, and
+// textures made in list order whatever thread decoded them.
+TEST(TextureCache, AddsAListOfImagesAsAddImageWouldOneByOne) {
+    TempDir dir;
+    FileUtils::getInstance()->setSearchPaths({dir.path()});
+    TextureCache* cache = TextureCache::getInstance();
+    auto shade = [](int i) {
+        return [i](int x, int y) {
+            return Color4B(static_cast<uint8_t>(i * 30), static_cast<uint8_t>(x),
+                           static_cast<uint8_t>(y), 255);
+        };
+    };
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(
+            writePng(dir / ("p" + std::to_string(i) + ".png"), makeImage(64 + i, 48, shade(i))));
+    ASSERT_TRUE(writePng(dir / "cached.png", solidImage(2, 2, Color4B(9, 9, 9, 9))));
+    writeFile(dir / "pic.pvr", makePvr(PvrFields{}, 4));
+    std::vector<uint8_t> broken = readFile(dir / "p1.png");
+    broken.resize(broken.size() / 2);
+    writeFile(dir / "broken.png", broken);
+    writeFile(dir / "junk.png", std::vector<uint8_t>(300, 'x'));
+    // A format only SDL2_image reads.
+    SDL_Surface* bmp = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(bmp, nullptr);
+    SDL_FillRect(bmp, nullptr, SDL_MapRGB(bmp->format, 10, 20, 30));
+    ASSERT_EQ(SDL_SaveBMP(bmp, (dir / "pic.bmp").c_str()), 0);
+    SDL_FreeSurface(bmp);
+    Texture2D* cached = cache->addImage("cached.png");
+    ASSERT_NE(cached, nullptr);
+
+    LogCapture log;
+    const std::vector<std::string> names = {
+        "p0.png", "broken.png", "p1.png",   "pic.pvr", "missing.png",  "p2.png", "cached.png",
+        "p0.png", "p3.png",     "junk.png", "p4.png",  dir / "p5.png", "pic.bmp"};
+    EXPECT_EQ(cache->addImages(names), 10u);
+
+    ASSERT_EQ(log.lines().size(), 3u);
+    EXPECT_NE(log.lines()[0].find("broken.png"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[1].find("missing.png\": file not found"), std::string::npos)
+        << log.lines()[1];
+    EXPECT_NE(log.lines()[2].find("junk.png"), std::string::npos) << log.lines()[2];
+
+    uint64_t lastId = 0;
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = i == 5 ? dir / "p5.png" : "p" + std::to_string(i) + ".png";
+        Texture2D* t = cache->getTextureForKey(name);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_EQ(cache->addImage(name), t) << name;
+        EXPECT_EQ(t->getPath(), name);
+        EXPECT_GT(t->getId(), lastId) << name;
+        lastId = t->getId();
+        ASSERT_EQ(t->getPixelsWide(), 64 + i) << name;
+        for (int y = 0; y < 48; y += 7)
+            for (int x = 0; x < 64 + i; x += 5)
+                ASSERT_EQ(t->getPixel(x, y), shade(i)(x, y)) << name;
+    }
+    Texture2D* pvr = cache->getTextureForKey("pic.pvr");
+    ASSERT_NE(pvr, nullptr);
+    EXPECT_FALSE(pvr->hasPixels());
+    EXPECT_EQ(pvr->getPixel(1, 1), Color4B(3, 13, 23, 255));
+    Texture2D* fromBmp = cache->getTextureForKey("pic.bmp");
+    ASSERT_NE(fromBmp, nullptr);
+    EXPECT_EQ(fromBmp->getPixel(2, 1), Color4B(10, 20, 30, 255));
+    EXPECT_GT(fromBmp->getId(), lastId);
+    EXPECT_EQ(cache->getTextureForKey("cached.png"), cached);
+    EXPECT_EQ(cache->getTextureForKey("broken.png"), nullptr);
+    EXPECT_EQ(cache->addImages({}), 0u);
     TextureCache::destroyInstance();
     FileUtils::destroyInstance();
     AutoreleasePool::getInstance()->clear();

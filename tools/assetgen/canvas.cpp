@@ -1,5 +1,7 @@
 #include "tools/assetgen/canvas.h"
 
+#include "tools/assetgen/png_writer.h"
+
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <ft2build.h>
@@ -204,18 +206,5 @@ std::vector<uint8_t> ToStraightRgba(const Image& image) {
 }
 
 bool WritePng(const Image& image, const std::string& path) {
-    cairo_surface_t* s =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.m_iWidth, image.m_iHeight);
-    cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < image.m_iHeight; ++y)
-        std::memcpy(data + static_cast<size_t>(y) * stride,
-                    &image.m_pixels[static_cast<size_t>(y) * image.m_iWidth], image.m_iWidth * 4u);
-    cairo_surface_mark_dirty(s);
-    bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(s);
-    if (!ok)
-        std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
-    return ok;
+    return PngWriter::Write(image, path);
 }

@@ -41,6 +41,15 @@ void RidgePath(cairo_t* cr, double w, double h, double base, double amp, int k1,
     cairo_close_path(cr);
 }
 
+// The ridge's outline alone, run a little past both edges: stroking the closed fill path would
+// also draw its sides, a line down the picture where the panorama loops.
+void RidgeLine(cairo_t* cr, double w, double base, double amp, int k1, int k2, int k3,
+               double phase) {
+    cairo_new_path(cr);
+    for (double x = -8; x <= w + 8; x += 4)
+        cairo_line_to(cr, x, Ridge(x, base, amp, k1, k2, k3, phase));
+}
+
 void Sky(Canvas& c, Rgb top, Rgb bottom, double h) {
     cairo_rectangle(c.Cr(), 0, 0, c.Width(), c.Height());
     c.FillVertical(top, bottom, 0, h);
@@ -161,6 +170,7 @@ void Panorama(Canvas& c, int world) {
         cairo_new_path(cr);
         RidgePath(cr, w, h, 395, 40, 4, 7, 9, 1.9);
         c.FillVertical(Canvas::Hex(0x86E063), Canvas::Hex(0x4DB84A), 340, 460);
+        RidgeLine(cr, w, 395, 40, 4, 7, 9, 1.9);
         c.SetColor(Canvas::Hex(0x2C7F2C), 0.6);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
@@ -238,6 +248,7 @@ void Panorama(Canvas& c, int world) {
         }
         RidgePath(cr, w, h, 330, 90, 4, 7, 12, 0.3);
         c.FillVertical(Canvas::Hex(0x4A2A86), Canvas::Hex(0x2A1756), 240, 460);
+        RidgeLine(cr, w, 330, 90, 4, 7, 12, 0.3);
         c.SetColor(Canvas::Hex(0xC77DFF), 0.9);
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
@@ -250,6 +261,7 @@ void Panorama(Canvas& c, int world) {
         }
         RidgePath(cr, w, h, 405, 35, 5, 8, 11, 2.6);
         c.FillVertical(Canvas::Hex(0x34206A), Canvas::Hex(0x221246), 360, 480);
+        RidgeLine(cr, w, 405, 35, 5, 8, 11, 2.6);
         c.SetColor(Canvas::Hex(0x53F5E6), 0.8);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
