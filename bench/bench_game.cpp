@@ -3,6 +3,7 @@
 #include "app/app_config.h"
 #include "app/game_application.h"
 #include "app/game_manager.h"
+#include "bench/frame_stats.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/silent_audio_backend.h"
@@ -10,6 +11,7 @@
 #include "engine/testing/harness.h"
 #include "game/play/play_layer.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -79,12 +81,19 @@ void BenchGame::Play(int world, int level) {
     TapToPlay();
 }
 
-void BenchGame::TapToPlay() {
+void BenchGame::StepTimed(FrameStats* times) {
+    const auto start = std::chrono::steady_clock::now();
+    m_pHarness->step(1);
+    if (times)
+        times->Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+void BenchGame::TapToPlay(FrameStats* times) {
     PlayLayer* layer = GetPlayLayer();
     for (int k = 0; k < 600 && layer->GetPlayState() != EPlayState_Playing; ++k) {
         if (layer->GetMessagePhase() == EMessagePhase_Shown)
             m_pHarness->tap(100.0f, kTapY);
-        m_pHarness->step(1);
+        StepTimed(times);
     }
     m_iAttemptFrame = 0;
 }
@@ -97,15 +106,15 @@ bool BenchGame::Step() {
     return GetPlayLayer()->GetPlayState() == EPlayState_Playing;
 }
 
-void BenchGame::Restart() {
+void BenchGame::Restart(FrameStats* times) {
     PlayLayer* layer = GetPlayLayer();
     if (layer->GetPlayState() != EPlayState_Failed) {
         layer->RestartLevel();
         layer->BeginPlayState(EPlayState_ReadyAfterFade);
     }
     for (int k = 0; k < 120 && layer->GetPlayState() == EPlayState_Failed; ++k)
-        m_pHarness->step(1);
-    TapToPlay();
+        StepTimed(times);
+    TapToPlay(times);
 }
 
 int BenchGame::GetLastBatchCount() const {

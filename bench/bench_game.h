@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class FrameStats;
 class GameApplication;
 class Harness;
 class PlayLayer;
@@ -33,8 +34,9 @@ public:
     // One play frame (with a tap before it when a jump is due); false when the attempt ended.
     bool Step();
     // After an attempt ended: a failed one fades, a completed one is built again; then taps
-    // until play runs. None of these frames are play frames.
-    void Restart();
+    // until play runs. None of these frames are play frames; `times`, when given, gets the
+    // time of each of them.
+    void Restart(FrameStats* times = nullptr);
     // Small jumps every `interval` frames of an attempt (0: none), so attempts go further.
     void SetJumpInterval(int interval) { m_iJumpInterval = interval; }
 
@@ -46,7 +48,8 @@ public:
     static std::string AssetsDir();
 
 private:
-    void TapToPlay();
+    void TapToPlay(FrameStats* times = nullptr);
+    void StepTimed(FrameStats* times);
 
     std::unique_ptr<Harness> m_pHarness;
     std::unique_ptr<GameApplication> m_pApp;

@@ -14,7 +14,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Runs play frames of the densest level, restarting attempts untimed, and reports the median
-// and 99th percentile of the frame time and the most draw batches and quads of a frame.
+// and 99th percentile of the frame time and the most draw batches and quads of a frame. The
+// frames between attempts (the fade after a failure, the message) are timed apart.
 void RunPlayFrames(benchmark::State& state, const BenchGame::Options& options) {
     const LevelCensus::Figures densest = LevelCensus::Densest();
     BenchGame game(options);
@@ -26,6 +27,7 @@ void RunPlayFrames(benchmark::State& state, const BenchGame::Options& options) {
             game.Restart();
 
     FrameStats stats(static_cast<size_t>(state.max_iterations));
+    FrameStats between(static_cast<size_t>(state.max_iterations) * 8);
     int mostBatches = 0;
     int mostQuads = 0;
     for (auto _ : state) {
@@ -37,10 +39,13 @@ void RunPlayFrames(benchmark::State& state, const BenchGame::Options& options) {
         mostBatches = std::max(mostBatches, game.GetLastBatchCount());
         mostQuads = std::max(mostQuads, game.GetLastQuadCount());
         if (!playing)
-            game.Restart();
+            game.Restart(&between);
     }
     state.counters["median_us"] = stats.Quantile(0.5) * 1e6;
     state.counters["p99_us"] = stats.Quantile(0.99) * 1e6;
+    state.counters["max_us"] = stats.Quantile(1.0) * 1e6;
+    state.counters["between_attempts_p99_us"] = between.Quantile(0.99) * 1e6;
+    state.counters["between_attempts_max_us"] = between.Quantile(1.0) * 1e6;
     state.counters["max_batches"] = mostBatches;
     state.counters["max_quads"] = mostQuads;
     state.counters["world"] = densest.world + 1;

@@ -1,6 +1,11 @@
 // Our batched renderer against the plain way: one SDL_RenderCopyEx per sprite. Both draw the
-// same play frame (the densest level, 1024 x 768, software renderer) in the same run; the
-// figure is how many times faster the batched frame is.
+// same frame of the game (1024 x 768) from the same textures in the same run, alternately;
+// the figure is how many times faster the batched frame is. Frames: the densest level's play
+// frame (three background pieces larger than the screen, ground, objects, HUD) and the level
+// selection page (the game's menu with the most sprites), on SDL's software renderer into a
+// surface (the software backend) and on a window's accelerated renderer.
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
 #include "bench/bench_game.h"
 #include "bench/level_census.h"
 #include "engine/core/director.h"
@@ -9,8 +14,10 @@
 #include "engine/render/renderer.h"
 #include "engine/render/software_backend.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 #include "engine/scene/texture2d.h"
 #include "engine/testing/harness.h"
+#include "menus/main_menu_layer.h"
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -18,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -88,9 +96,30 @@ void PlayIntoDensestLevel(BenchGame& game) {
             game.Restart();
 }
 
+std::vector<uint8_t> PixelsOf(const SDL_Surface* s) {
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        pixels.insert(pixels.end(), row, row + s->w * 4);
+    }
+    return pixels;
+}
+
+// The level selection page of world 1, at rest.
+void OpenLevelSelection(BenchGame& game) {
+    game.StartToMenu();
+    auto* menu =
+        dynamic_cast<MainMenuLayer*>(GameManager::Instance()->GetMenuScene()->GetMenuLayer(0));
+    if (menu != nullptr)
+        menu->ShowMenu(MainMenuLayer::EPage_Levels, true);
+    game.GetHarness()->step(120);
+}
+
 // Draws the scene alternately through `batched` and as one copy per sprite on `sdl` (the
-// renderer under `batched`'s backend), and reports both and their ratio.
-void Compare(benchmark::State& state, Scene* scene, Renderer* batched, SDL_Renderer* sdl) {
+// renderer under `batched`'s backend), and reports both and their ratio. The per-sprite side
+// samples its textures as the backend does (`scaleMode`), so both make the same picture.
+void Compare(benchmark::State& state, Scene* scene, Renderer* batched, SDL_Renderer* sdl,
+             SDL_ScaleMode scaleMode, SDL_Surface* surface = nullptr) {
     CaptureBackend capture(batched->getBackend()->getOutputSize());
     Renderer(&capture).render(scene);
     const std::vector<SpriteCopy>& sprites = capture.Sprites();
@@ -103,6 +132,7 @@ void Compare(benchmark::State& state, Scene* scene, Renderer* batched, SDL_Rende
         SDL_UpdateTexture(t, nullptr, s.texture->getPixels().data(),
                           s.texture->getPixelsWide() * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, scaleMode);
         textures[s.texture] = t;
     }
     auto drawPerSprite = [&] {
@@ -119,6 +149,23 @@ void Compare(benchmark::State& state, Scene* scene, Renderer* batched, SDL_Rende
     for (int k = 0; k < 10; ++k) { // uploads and first-use costs out of the figure
         batched->render(scene);
         drawPerSprite();
+    }
+    if (surface != nullptr) {
+        // Both sides make the same picture: the share of pixels that differ by more than a
+        // few levels (where a texel lands half a pixel apart at an edge).
+        batched->render(scene);
+        const std::vector<uint8_t> ours = PixelsOf(surface);
+        drawPerSprite();
+        const std::vector<uint8_t> theirs = PixelsOf(surface);
+        size_t differing = 0;
+        for (size_t i = 0; i + 3 < ours.size(); i += 4) {
+            int most = 0;
+            for (size_t c = 0; c < 4; ++c)
+                most = std::max(most, std::abs(ours[i + c] - theirs[i + c]));
+            differing += most > 16;
+        }
+        state.counters["pixels_differing_pct"] =
+            ours.empty() ? 0.0 : 100.0 * static_cast<double>(differing) / (ours.size() / 4.0);
     }
 
     double batchedSeconds = 0.0;
@@ -143,23 +190,112 @@ void Compare(benchmark::State& state, Scene* scene, Renderer* batched, SDL_Rende
         SDL_DestroyTexture(t);
 }
 
-// SDL's software renderer into a surface (the Harness's software backend).
-void BM_BatchedRendererVsCopyExPerSprite(benchmark::State& state) {
+// A stated stress scene: 1500 of the game's own sprites, the objects, player, ground pieces
+// and HUD glyphs of the densest play frame (everything on it smaller than 256 x 256 pixels),
+// at their play sizes, every third one turned, scattered over the screen and grouped by
+// texture as the game's batch nodes group a sheet.
+constexpr int kStressSprites = 1500;
+
+Scene* MakeStressScene(Scene* playScene, const Size& output) {
+    CaptureBackend capture(output);
+    Renderer(&capture).render(playScene);
+    std::vector<SpriteCopy> templates;
+    for (const SpriteCopy& s : capture.Sprites())
+        if (s.destination.w <= 256.0f && s.destination.h <= 256.0f && s.source.w > 0 &&
+            s.source.h > 0)
+            templates.push_back(s);
+    Scene* scene = Scene::create();
+    scene->retain();
+    if (templates.empty())
+        return scene;
+    std::vector<Texture2D*> order;
+    uint32_t seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    for (int k = 0; k < kStressSprites; ++k) {
+        const SpriteCopy& t = templates[static_cast<size_t>(k) % templates.size()];
+        const float scale = t.texture->getContentScale();
+        Sprite* sprite = Sprite::createWithTexture(
+            t.texture,
+            Rect(static_cast<float>(t.source.x) / scale, static_cast<float>(t.source.y) / scale,
+                 static_cast<float>(t.source.w) / scale, static_cast<float>(t.source.h) / scale));
+        sprite->setScaleX(t.destination.w / sprite->getContentSize().width);
+        sprite->setScaleY(t.destination.h / sprite->getContentSize().height);
+        sprite->setPosition(static_cast<float>(next() % static_cast<uint32_t>(output.width)),
+                            static_cast<float>(next() % static_cast<uint32_t>(output.height)));
+        if (k % 3 == 0)
+            sprite->setRotation(static_cast<float>(next() % 360));
+        auto it = std::find(order.begin(), order.end(), t.texture);
+        if (it == order.end())
+            it = order.insert(order.end(), t.texture);
+        scene->addChild(sprite, static_cast<int>(it - order.begin()));
+    }
+    return scene;
+}
+
+enum class Scenery { Play, LevelSelection, Stress };
+
+// Readies the game for `scenery` and answers the scene to draw (retained: release it).
+Scene* Prepare(BenchGame& game, Scenery scenery, const Size& output) {
+    if (scenery == Scenery::LevelSelection)
+        OpenLevelSelection(game);
+    else
+        PlayIntoDensestLevel(game);
+    Scene* running = Director::getInstance()->getRunningScene();
+    if (scenery == Scenery::Stress)
+        return MakeStressScene(running, output);
+    running->retain();
+    return running;
+}
+
+// The software backend (SDL's software renderer into a surface, our rasteriser for quads).
+void RunOnSoftware(benchmark::State& state, Scenery scenery, bool scaledCopies) {
     BenchGame::Options options;
     options.software = true;
     BenchGame game(options);
-    PlayIntoDensestLevel(game);
-    Compare(state, Director::getInstance()->getRunningScene(), game.GetHarness()->getRenderer(),
-            game.GetHarness()->getSoftwareBackend()->getSdlRenderer());
+    SoftwareBackend* backend = game.GetHarness()->getSoftwareBackend();
+    Scene* scene = Prepare(game, scenery, backend->getOutputSize());
+    backend->setScaledCopiesEnabled(scaledCopies);
+    Compare(state, scene, game.GetHarness()->getRenderer(), backend->getSdlRenderer(),
+            SDL_ScaleModeNearest, backend->getSurface());
+    scene->release();
+}
+
+void BM_BatchedRendererVsCopyExPerSprite(benchmark::State& state) {
+    RunOnSoftware(state, Scenery::Play, true);
 }
 BENCHMARK(BM_BatchedRendererVsCopyExPerSprite)
     ->UseManualTime()
     ->Iterations(500)
     ->Unit(benchmark::kMicrosecond);
 
+// The same, the background pieces scaled afresh every frame as on the per-sprite side.
+void BM_BatchedRendererVsCopyExPerSpriteNoScaledCopies(benchmark::State& state) {
+    RunOnSoftware(state, Scenery::Play, false);
+}
+BENCHMARK(BM_BatchedRendererVsCopyExPerSpriteNoScaledCopies)
+    ->UseManualTime()
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_BatchedRendererVsCopyExPerSpriteLevelSelection(benchmark::State& state) {
+    RunOnSoftware(state, Scenery::LevelSelection, true);
+}
+BENCHMARK(BM_BatchedRendererVsCopyExPerSpriteLevelSelection)
+    ->UseManualTime()
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_BatchedRendererVsCopyExPerSpriteStress(benchmark::State& state) {
+    RunOnSoftware(state, Scenery::Stress, true);
+}
+BENCHMARK(BM_BatchedRendererVsCopyExPerSpriteStress)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
+
 // The desktop game's accelerated renderer on a window, without vsync; needs a display (bench.sh
-// starts a virtual one when there is none).
-void BM_BatchedRendererVsCopyExPerSpriteOnAWindow(benchmark::State& state) {
+// starts a virtual one when there is none). Textures are smooth there, on both sides.
+void RunOnAWindow(benchmark::State& state, Scenery scenery) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no display");
         return;
@@ -179,19 +315,39 @@ void BM_BatchedRendererVsCopyExPerSpriteOnAWindow(benchmark::State& state) {
             SDL_RendererInfo info{};
             SDL_GetRendererInfo(gpu.getSdlRenderer(), &info);
             BenchGame game;
-            PlayIntoDensestLevel(game);
+            Scene* scene = Prepare(game, scenery, gpu.getOutputSize());
             Renderer batched(&gpu);
-            Compare(state, Director::getInstance()->getRunningScene(), &batched,
-                    gpu.getSdlRenderer());
+            Compare(state, scene, &batched, gpu.getSdlRenderer(), SDL_ScaleModeLinear);
+            scene->release();
             state.SetLabel(info.name ? info.name : "");
         }
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+void BM_BatchedRendererVsCopyExPerSpriteOnAWindow(benchmark::State& state) {
+    RunOnAWindow(state, Scenery::Play);
+}
 BENCHMARK(BM_BatchedRendererVsCopyExPerSpriteOnAWindow)
     ->UseManualTime()
     ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_BatchedRendererVsCopyExPerSpriteOnAWindowLevelSelection(benchmark::State& state) {
+    RunOnAWindow(state, Scenery::LevelSelection);
+}
+BENCHMARK(BM_BatchedRendererVsCopyExPerSpriteOnAWindowLevelSelection)
+    ->UseManualTime()
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_BatchedRendererVsCopyExPerSpriteOnAWindowStress(benchmark::State& state) {
+    RunOnAWindow(state, Scenery::Stress);
+}
+BENCHMARK(BM_BatchedRendererVsCopyExPerSpriteOnAWindowStress)
+    ->UseManualTime()
+    ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

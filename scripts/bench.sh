@@ -108,20 +108,37 @@ row(f"play frame, densest level (W{int(f['world'])} L{int(f['level'])}), null ba
     f and f["median_us"], "us", "<= 20 us", lambda v: v <= 20)
 row("draw batches per play frame (most seen)", f and f["max_batches"], "", "<= 8", lambda v: v <= 8)
 rows.append(("allocations per play frame / per restart", "see perf_allocation_test", "0 / 0", None))
-r = bench("render_bench", "BM_BatchedRendererVsCopyExPerSprite")
-row("batched renderer vs one SDL_RenderCopyEx per sprite, software" +
-    (f" ({int(r['sprites'])} sprites)" if r else ""),
-    r and r["speedup"], "x faster", ">= 2x", lambda v: v >= 2)
-g = bench("render_bench", "BM_BatchedRendererVsCopyExPerSpriteOnAWindow")
-if g and not g.get("error_occurred"):
-    row(f"batched renderer vs one SDL_RenderCopyEx per sprite, window ({g.get('label', '')})",
-        g["speedup"], "x faster", ">= 2x", lambda v: v >= 2)
-else:
-    rows.append(("batched renderer vs one SDL_RenderCopyEx per sprite, window",
-                 "no accelerated renderer", ">= 2x", None))
+# The renderer comparison, both sides in one run: the densest play frame (the budget's scene),
+# the level selection page and a stress scene of 1500 game sprites; on the software renderer
+# and on a window's accelerated one.
+for suffix, scene in (("", "play frame"), ("LevelSelection", "level selection"),
+                      ("Stress", "stress scene")):
+    r = bench("render_bench", "BM_BatchedRendererVsCopyExPerSprite" + suffix)
+    row(f"batched renderer vs one SDL_RenderCopyEx per sprite, software, {scene}" +
+        (f" ({int(r['sprites'])} sprites)" if r else ""),
+        r and r["speedup"], "x faster", ">= 2x", lambda v: v >= 2)
+r = bench("render_bench", "BM_BatchedRendererVsCopyExPerSpriteNoScaledCopies")
+row("  the same play frame, background scaled afresh every frame (no scaled copies)",
+    r and r["speedup"], "x faster", "-", lambda v: None)
+for suffix, scene in (("", "play frame"), ("LevelSelection", "level selection"),
+                      ("Stress", "stress scene")):
+    g = bench("render_bench", "BM_BatchedRendererVsCopyExPerSpriteOnAWindow" + suffix)
+    if g and not g.get("error_occurred"):
+        row(f"batched renderer vs one SDL_RenderCopyEx per sprite, window ({g.get('label', '')}), "
+            f"{scene}", g["speedup"], "x faster", ">= 2x", lambda v: v >= 2)
+    else:
+        rows.append((f"batched renderer vs one SDL_RenderCopyEx per sprite, window, {scene}",
+                     "no accelerated renderer", ">= 2x", None))
 s = bench("frame_bench", "BM_PlayFrame1080pSoftwareBackend")
 row("1920x1080 play frame, software backend, p99", s and s["p99_us"] / 1000, "ms", "< 16.7 ms",
     lambda v: v < 16.7)
+row("  the same, median / worst play frame", s and s["median_us"] / 1000, "ms", "-",
+    lambda v: None)
+if s:
+    rows[-1] = (rows[-1][0], f"{s['median_us'] / 1000:.2f} / {s['max_us'] / 1000:.2f} ms",
+                rows[-1][2], None)
+row("  the same, frames between attempts (fade, message), p99",
+    s and s.get("between_attempts_p99_us", 0) / 1000, "ms", "-", lambda v: None)
 st = bench("startup_bench", "BM_StartToFirstMenuFrame")
 row("start-up to the first menu frame, headless (mean)", st and st["real_time"], "ms", "<= 300 ms",
     lambda v: v <= 300)

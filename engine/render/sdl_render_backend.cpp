@@ -64,22 +64,41 @@ void SdlRenderBackend::beginFrame(const Color4B& clearColor) {
     SDL_RenderClear(m_pRenderer);
 }
 
+bool SdlRenderBackend::prepare(Texture2D* texture, const BlendFunc& blend,
+                               SDL_Texture** sdlTexture) {
+    *sdlTexture = nullptr;
+    SDL_BlendMode mode = sdlBlend(blend);
+    if (texture != nullptr) {
+        *sdlTexture = textureFor(texture);
+        if (*sdlTexture == nullptr)
+            return false;
+        if (SDL_SetTextureBlendMode(*sdlTexture, mode) != 0)
+            SDL_SetTextureBlendMode(*sdlTexture, SDL_BLENDMODE_BLEND);
+    } else if (SDL_SetRenderDrawBlendMode(m_pRenderer, mode) != 0) {
+        SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_BLEND);
+    }
+    return true;
+}
+
+void SdlRenderBackend::drawTrianglesNow(Texture2D* texture, const BlendFunc& blend,
+                                        const RenderVertex* vertices, int vertexCount) {
+    SDL_Texture* sdlTexture = nullptr;
+    if (m_pRenderer == nullptr || !prepare(texture, blend, &sdlTexture))
+        return;
+    const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices);
+    for (int k = 0; k + 3 <= vertexCount; k += 3)
+        SDL_RenderGeometry(m_pRenderer, sdlTexture, sdlVertices + k, 3, nullptr, 0);
+    SDL_RenderFlush(m_pRenderer);
+}
+
 void SdlRenderBackend::drawBatch(Texture2D* texture, const BlendFunc& blend,
                                  const RenderVertex* vertices, int vertexCount, const int* indices,
                                  int indexCount) {
     if (m_pRenderer == nullptr)
         return;
     SDL_Texture* sdlTexture = nullptr;
-    SDL_BlendMode mode = sdlBlend(blend);
-    if (texture != nullptr) {
-        sdlTexture = textureFor(texture);
-        if (sdlTexture == nullptr)
-            return;
-        if (SDL_SetTextureBlendMode(sdlTexture, mode) != 0)
-            SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
-    } else if (SDL_SetRenderDrawBlendMode(m_pRenderer, mode) != 0) {
-        SDL_SetRenderDrawBlendMode(m_pRenderer, SDL_BLENDMODE_BLEND);
-    }
+    if (!prepare(texture, blend, &sdlTexture))
+        return;
     const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices);
     if (!m_bSplitTurnedQuads || sdlTexture == nullptr) {
         SDL_RenderGeometry(m_pRenderer, sdlTexture, sdlVertices, vertexCount, indices, indexCount);

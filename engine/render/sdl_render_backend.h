@@ -8,7 +8,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 // What the software and GPU backends share: batches through SDL_RenderGeometry on an
-// SDL_Renderer, with one SDL_Texture per engine texture made on first use.
+// SDL_Renderer, with one SDL_Texture per engine texture made on first use. (The software
+// backend fills most quads itself and hands SDL only the rest.)
 class SdlRenderBackend : public RenderBackend {
 public:
     ~SdlRenderBackend() override;
@@ -35,9 +36,14 @@ protected:
     void setSplitTurnedQuads(bool split) { m_bSplitTurnedQuads = split; }
     void destroyRenderer();
     void forgetTexture(uint64_t textureId) override;
+    // Lone triangles (three vertices each, no indices), drawn now rather than queued.
+    void drawTrianglesNow(Texture2D* texture, const BlendFunc& blend, const RenderVertex* vertices,
+                          int vertexCount);
 
 private:
     SDL_Texture* textureFor(Texture2D* texture);
+    // Sets the blend for the next geometry; false when the texture cannot be drawn.
+    bool prepare(Texture2D* texture, const BlendFunc& blend, SDL_Texture** sdlTexture);
 
     SDL_Renderer* m_pRenderer = nullptr;
     bool m_bSmooth = false;

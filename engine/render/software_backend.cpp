@@ -1,6 +1,7 @@
 #include "engine/render/software_backend.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/texture2d.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -20,6 +21,10 @@ SoftwareBackend::SoftwareBackend(int width, int height) {
         engineLog("software renderer: %s", SDL_GetError());
     setSdlRenderer(renderer);
     setSplitTurnedQuads(true);
+    m_rasterizer.setCache(&m_scaledCopies);
+    if (renderer != nullptr)
+        m_rasterizer.setTarget(static_cast<uint8_t*>(m_pSurface->pixels), m_pSurface->w,
+                               m_pSurface->h, m_pSurface->pitch);
 }
 
 SoftwareBackend::~SoftwareBackend() {
@@ -27,6 +32,76 @@ SoftwareBackend::~SoftwareBackend() {
     destroyRenderer();
     if (m_pSurface != nullptr)
         SDL_FreeSurface(m_pSurface);
+}
+
+void SoftwareBackend::beginFrame(const Color4B& clearColor) {
+    m_scaledCopies.beginFrame();
+    m_rasterizer.clear(clearColor);
+}
+
+void SoftwareBackend::setScaledCopiesEnabled(bool enabled) {
+    m_rasterizer.setCache(enabled ? &m_scaledCopies : nullptr);
+}
+
+void SoftwareBackend::forgetTexture(uint64_t textureId) {
+    m_scaledCopies.forget(textureId);
+    SdlRenderBackend::forgetTexture(textureId);
+}
+
+void SoftwareBackend::drawBatch(Texture2D* texture, const BlendFunc& blend,
+                                const RenderVertex* vertices, int vertexCount, const int* indices,
+                                int indexCount) {
+    if (getSdlRenderer() == nullptr)
+        return;
+    SoftwareRasterizer::Source source;
+    if (texture != nullptr) {
+        const std::vector<uint8_t>& pixels = texture->getPixels();
+        const int w = texture->getPixelsWide();
+        const int h = texture->getPixelsHigh();
+        if (w <= 0 || h <= 0 || pixels.size() < static_cast<size_t>(w) * h * 4)
+            return; // no pixels to draw
+        source = SoftwareRasterizer::Source{reinterpret_cast<const uint32_t*>(pixels.data()), w, h,
+                                            texture->getId()};
+    }
+    auto valid = [&](int index) { return index >= 0 && index < vertexCount; };
+    for (int i = 0; i + 3 <= indexCount;) {
+        // A quad as the renderer emits it: corners bottom-left, bottom-right, top-left,
+        // top-right, as the triangles (0, 1, 2) and (2, 1, 3).
+        const int b = indices[i];
+        if (i + 6 <= indexCount && valid(b) && valid(b + 3) && indices[i + 1] == b + 1 &&
+            indices[i + 2] == b + 2 && indices[i + 3] == b + 2 && indices[i + 4] == b + 1 &&
+            indices[i + 5] == b + 3 &&
+            SoftwareRasterizer::isParallelogram(vertices[b], vertices[b + 1], vertices[b + 2],
+                                                vertices[b + 3])) {
+            const RenderVertex* corners[4] = {&vertices[b], &vertices[b + 1], &vertices[b + 3],
+                                              &vertices[b + 2]};
+            if (!m_rasterizer.drawPolygon(source, blend.mode, corners, 4))
+                drawThroughSdl(texture, blend, corners, 4);
+            i += 6;
+            continue;
+        }
+        if (valid(indices[i]) && valid(indices[i + 1]) && valid(indices[i + 2])) {
+            const RenderVertex* corners[3] = {&vertices[indices[i]], &vertices[indices[i + 1]],
+                                              &vertices[indices[i + 2]]};
+            if (!m_rasterizer.drawPolygon(source, blend.mode, corners, 3))
+                drawThroughSdl(texture, blend, corners, 3);
+        }
+        i += 3;
+    }
+}
+
+void SoftwareBackend::drawThroughSdl(Texture2D* texture, const BlendFunc& blend,
+                                     const RenderVertex* const* corners, int count) {
+    // Lone triangles: SDL's shortcut for quads would drop a quarter turn of the texture.
+    RenderVertex triangles[6] = {*corners[0], *corners[1], *corners[2]};
+    int n = 3;
+    if (count == 4) {
+        triangles[3] = *corners[0];
+        triangles[4] = *corners[2];
+        triangles[5] = *corners[3];
+        n = 6;
+    }
+    drawTrianglesNow(texture, blend, triangles, n);
 }
 
 void SoftwareBackend::endFrame() {

@@ -7,3 +7,4 @@ zorblet_add_test(engine_render_tests SOURCES render_test.cpp LIBS zorblet_engine
 zorblet_add_test(engine_render_gpu_tests SOURCES render_gpu_test.cpp LIBS zorblet_engine)
 zorblet_add_test(engine_label_layout_tests SOURCES label_layout_test.cpp LIBS zorblet_engine)
 zorblet_add_test(engine_sprite_animate_tests SOURCES sprite_animate_test.cpp LIBS zorblet_engine)
+zorblet_add_test(engine_render_software_tests SOURCES render_software_test.cpp LIBS zorblet_engine)
