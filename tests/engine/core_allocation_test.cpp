@@ -116,6 +116,11 @@ TEST(AllocationCounter, SeesEveryFormOfNew) {
              kept = new Wide;
              delete static_cast<Wide*>(kept);
          }},
+        {"aligned array",
+         [] {
+             kept = new Wide[2];
+             delete[] static_cast<Wide*>(kept);
+         }},
         {"nothrow",
          [] {
              kept = new (std::nothrow) int(1);
