@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -293,6 +294,20 @@ BENCHMARK(BM_BatchedRendererVsCopyExPerSpriteStress)
     ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
 
+// The renderer's name and, for OpenGL, the driver's: a driver that rasterises on the CPU
+// (Mesa's llvmpipe) says that the comparison measures pixel fill, not what batching saves.
+std::string RendererLabel(const SDL_RendererInfo& info) {
+    std::string label = info.name ? info.name : "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    if (label.rfind("opengl", 0) == 0 && SDL_GL_GetCurrentContext()) {
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        if (const unsigned char* driver = getString ? getString(kGlRenderer) : nullptr)
+            label += std::string(", ") + reinterpret_cast<const char*>(driver);
+    }
+    return label;
+}
+
 // The desktop game's accelerated renderer on a window, without vsync; needs a display (bench.sh
 // starts a virtual one when there is none). Textures are smooth there, on both sides.
 void RunOnAWindow(benchmark::State& state, Scenery scenery) {
@@ -319,7 +334,7 @@ void RunOnAWindow(benchmark::State& state, Scenery scenery) {
             Renderer batched(&gpu);
             Compare(state, scene, &batched, gpu.getSdlRenderer(), SDL_ScaleModeLinear);
             scene->release();
-            state.SetLabel(info.name ? info.name : "");
+            state.SetLabel(RendererLabel(info));
         }
     }
     SDL_DestroyWindow(window);

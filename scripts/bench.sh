@@ -124,8 +124,13 @@ for suffix, scene in (("", "play frame"), ("LevelSelection", "level selection"),
                       ("Stress", "stress scene")):
     g = bench("render_bench", "BM_BatchedRendererVsCopyExPerSpriteOnAWindow" + suffix)
     if g and not g.get("error_occurred"):
-        row(f"batched renderer vs one SDL_RenderCopyEx per sprite, window ({g.get('label', '')}), "
-            f"{scene}", g["speedup"], "x faster", ">= 2x", lambda v: v >= 2)
+        # A GL driver that rasterises on the CPU measures pixel fill on both sides (SDL's GL
+        # renderer merges consecutive copies itself): shown, not held to the budget.
+        label = g.get("label", "")
+        cpu_gl = any(k in label.lower() for k in ("llvmpipe", "softpipe", "swrast", "software"))
+        row(f"batched renderer vs one SDL_RenderCopyEx per sprite, window ({label}), {scene}",
+            g["speedup"], "x faster", "- (no GPU: CPU rasteriser)" if cpu_gl else ">= 2x",
+            (lambda v: None) if cpu_gl else (lambda v: v >= 2))
     else:
         rows.append((f"batched renderer vs one SDL_RenderCopyEx per sprite, window, {scene}",
                      "no accelerated renderer", ">= 2x", None))
