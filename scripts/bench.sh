@@ -56,7 +56,8 @@ if [ -x "$sim" ]; then
   echo "{\"frames\": $frames, \"seconds\": $(echo "$end - $start" | bc)}" > "$out/sim_process.json"
   # `check` over every level on 2 cores (two worker processes), when the simulator has it: a
   # simulator without it answers "unknown command" to the probe, one with it names --jobs.
-  if "$sim" check --jobs 0 2>&1 | grep -q -- "--jobs"; then
+  probe=$("$sim" check --jobs 0 2>&1 || true)
+  if grep -q -- "--jobs" <<< "$probe"; then
     start=$(date +%s.%N)
     check_status=0
     taskset -c 0,1 "$sim" check --jobs 2 --json > "$out/sim_check.txt" 2>&1 || check_status=$?
