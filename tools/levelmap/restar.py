@@ -110,7 +110,7 @@ def auto_schedule(world, level, pool):
     the frames that do equally well."""
     taps = []
     banned = {}  # tap index -> jumps that led nowhere from there
-    for _ in range(80):
+    for _ in range(200):
         result, rows = play(world, level, taps, trace=True)
         if result["result"] == "complete":
             return taps
