@@ -803,7 +803,7 @@ void LevelMaker::CreateLevel11W2() {
     g_pPlayLayer->CreateStar(14, 4);
     g_pPlayLayer->CreateObstacle(15, 0, 5, 4, 0);
     g_pPlayLayer->CreateObstacle(16, 0, 5, 4, 0);
-    g_pPlayLayer->CreateObstacle(23, 0, 20, 3, 0);
+    g_pPlayLayer->CreateObstacle(23, 0, 12, 6, 0);
     g_pPlayLayer->CreateObstacle(24, 0, 5, 4, 0);
     g_pPlayLayer->CreateObstacle(25, 0, 5, 4, 0);
     g_pPlayLayer->CreateStar(25, 4);
@@ -944,7 +944,7 @@ void LevelMaker::CreateLevel14W2() {
     g_pPlayLayer->CreateStar(29);
     g_pPlayLayer->CreateStar(32);
     g_pPlayLayer->CreateObstacle(33, 0, 6, 32, 20);
-    g_pPlayLayer->CreateStar(34);
+    g_pPlayLayer->CreateStar(36);
     g_pPlayLayer->CreateObstacle(38, 1, 5, 4, 0);
     g_pPlayLayer->CreateObstacle(39, 1, 5, 4, 0);
     g_pPlayLayer->CreateObstacle(38, 1, 5, 4, 4);
@@ -1121,8 +1121,8 @@ void LevelMaker::CreateLevel17W2() {
     g_pPlayLayer->CreateStar(67);
     g_pPlayLayer->CreateForceField(68, 0, 8, 0);
     g_pPlayLayer->CreateStar(73);
+    g_pPlayLayer->CreateStar(81);
     g_pPlayLayer->CreateStar(83, 4);
-    g_pPlayLayer->CreateStar(88);
     g_pPlayLayer->CreateStar(92);
     g_pPlayLayer->CreateStar(96);
 }
@@ -1273,7 +1273,7 @@ void LevelMaker::CreateLevel20W2() {
     g_pPlayLayer->CreateStar(54);
     g_pPlayLayer->CreateForceField(57, 0, 7, 0);
     g_pPlayLayer->CreateStar(57);
-    g_pPlayLayer->CreateStar(61);
+    g_pPlayLayer->CreateStar(68);
     g_pPlayLayer->CreateObstacle(71, 0, 5, 9, 0);
     g_pPlayLayer->CreateStar(71, 4);
     g_pPlayLayer->CreateObstacle(80, 2, 6, 13, 0);
@@ -1682,7 +1682,7 @@ void LevelMaker::CreateLevel09W3() {
     g_pPlayLayer->CreateStar(50);
     g_pPlayLayer->CreateExitableForceField(52, 0, 4, 0);
     g_pPlayLayer->CreateStar(55);
-    g_pPlayLayer->CreateStar(59);
+    g_pPlayLayer->CreateStar(65);
     g_pPlayLayer->CreateObstacle(67, 0, 6, 4, 0);
     g_pPlayLayer->CreateStar(67, 4);
     g_pPlayLayer->CreateObstacle(68, 0, 5, 4, 0);
@@ -1762,7 +1762,7 @@ void LevelMaker::CreateLevel11W3() {
     g_pPlayLayer->CreateObstacle(38, 0, 6, 32, 20);
     g_pPlayLayer->CreateSpeedChangeUpStart(39);
     g_pPlayLayer->CreateObstacle(42, 0, 4, 32, 22);
-    g_pPlayLayer->CreateStar(43);
+    g_pPlayLayer->CreateStar(46);
     g_pPlayLayer->CreateObstacle(47, 3, 6, 8, 0);
     g_pPlayLayer->CreateObstacle(47, 0, 4, 32, 22);
     g_pPlayLayer->CreateStar(48, 4);
@@ -1914,8 +1914,8 @@ void LevelMaker::CreateLevel14W3() {
     g_pPlayLayer->CreateForceField(40, 0, 4, 0);
     g_pPlayLayer->CreateObstacle(44, 0, 6, 32, 20);
     g_pPlayLayer->CreateStar(44);
-    g_pPlayLayer->CreateStar(47);
     g_pPlayLayer->CreateSpeedChangeUpStart(48);
+    g_pPlayLayer->CreateStar(52);
     g_pPlayLayer->CreateObstacle(54, 1, 6, 4, 0);
     g_pPlayLayer->CreateObstacle(55, 1, 5, 4, 0);
     g_pPlayLayer->CreateObstacle(54, 1, 5, 4, 4);
@@ -1937,7 +1937,7 @@ void LevelMaker::CreateLevel14W3() {
 
 void LevelMaker::CreateLevel15W3() {
     g_pPlayLayer->SetGroundLength(95);
-    g_pPlayLayer->CreateStar(7);
+    g_pPlayLayer->CreateStar(11);
     g_pPlayLayer->CreateObstacle(13, 1, 6, 5, 0);
     g_pPlayLayer->CreateStar(13, 4);
     g_pPlayLayer->CreateObstacle(14, 1, 5, 4, 0);
@@ -2064,11 +2064,11 @@ void LevelMaker::CreateLevel17W3() {
     g_pPlayLayer->CreateObstacle(55, 0, 8, 32, 18);
     g_pPlayLayer->CreateObstacle(54, 2, 5, 6, 0);
     g_pPlayLayer->CreateStar(55, 3);
+    g_pPlayLayer->CreateStar(61);
     g_pPlayLayer->CreateObstacle(63, 0, 14, 8, 0);
     g_pPlayLayer->CreateStar(64, 4);
     g_pPlayLayer->CreateObstacle(68, 0, 6, 32, 20);
     g_pPlayLayer->CreateSpeedChangeUpStart(69);
-    g_pPlayLayer->CreateStar(70);
     g_pPlayLayer->CreateStar(72);
     g_pPlayLayer->CreateStar(74);
     g_pPlayLayer->CreateForceField(75, 0, 9, 0);
@@ -2130,7 +2130,7 @@ void LevelMaker::CreateLevel18W3() {
     g_pPlayLayer->CreateStar(74, 3);
     g_pPlayLayer->CreateStar(79);
     g_pPlayLayer->CreateStar(80);
-    g_pPlayLayer->CreateStar(81);
+    g_pPlayLayer->CreateStar(85);
     g_pPlayLayer->CreateObstacle(86, 3, 5, 6, 0);
     g_pPlayLayer->CreateObstacle(87, 3, 5, 4, 0);
     g_pPlayLayer->CreateStar(87, 4);
