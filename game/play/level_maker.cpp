@@ -1273,7 +1273,7 @@ void LevelMaker::CreateLevel20W2() {
     g_pPlayLayer->CreateStar(54);
     g_pPlayLayer->CreateForceField(57, 0, 7, 0);
     g_pPlayLayer->CreateStar(57);
-    g_pPlayLayer->CreateStar(68);
+    g_pPlayLayer->CreateStar(69);
     g_pPlayLayer->CreateObstacle(71, 0, 5, 9, 0);
     g_pPlayLayer->CreateStar(71, 4);
     g_pPlayLayer->CreateObstacle(80, 2, 6, 13, 0);
@@ -2098,11 +2098,11 @@ void LevelMaker::CreateLevel18W3() {
     g_pPlayLayer->AddGroundHole(72);
     g_pPlayLayer->AddGroundHole(73);
     g_pPlayLayer->AddGroundHole(75);
-    g_pPlayLayer->CreateStar(6);
     g_pPlayLayer->CreateBouncePadUp(11, 0, 7);
     g_pPlayLayer->CreateStar(11, 3);
     g_pPlayLayer->CreateObstacle(15, 1, 5, 12, 0);
     g_pPlayLayer->CreateStar(15, 5);
+    g_pPlayLayer->CreateStar(20);
     g_pPlayLayer->CreateObstacle(21, 1, 5, 6, 0);
     g_pPlayLayer->CreateObstacle(22, 1, 5, 4, 0);
     g_pPlayLayer->CreateObstacle(23, 1, 5, 4, 0);
