@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Lays a designed level's stars along a run that clears its hazards.
 
-    restar.py WORLD LEVEL INPUTS [--write] [--jobs N] [--keep-taps]
+    restar.py WORLD LEVEL INPUTS|auto [--write] [--jobs N] [--keep-taps]
 
 The hazards (holes, obstacles, fields, pads, speed markers) stay; only the stars move:
 
-1. Every tap of INPUTS that the run does as well without (stars not counted) is dropped.
+1. INPUTS ("frame:small,..."; "@x:big" taps when the player reaches block position x), or with
+   "auto" a run found here: after each failure, the tap in the 1.5 s before it that carries
+   the run furthest, backing off when none does. Every tap the run does as well without
+   (stars not counted) is dropped, and at each tap the other jump (a few frames either way)
+   is tried and kept when it leaves a wider window.
 2. Each remaining tap is moved to the middle of its window: the frames at which it can come,
    the others unchanged, and the run still completes (found with `zorblet-sim play`).
 3. The run of those taps is traced. A star spot (block, whole blocks up) is rated by how far
