@@ -1202,6 +1202,7 @@ void LevelMaker::CreateLevel19W2() {
     g_pPlayLayer->AddGroundHole(87);
     g_pPlayLayer->AddGroundHole(88);
     g_pPlayLayer->AddGroundHole(89);
+    g_pPlayLayer->CreateStar(9);
     g_pPlayLayer->CreateObstacle(11, 3, 5, 4, 0);
     g_pPlayLayer->CreateObstacle(10, 0, 8, 32, 18);
     g_pPlayLayer->CreateStar(11, 3);
@@ -1222,7 +1223,6 @@ void LevelMaker::CreateLevel19W2() {
     g_pPlayLayer->CreateObstacle(38, 0, 8, 32, 18);
     g_pPlayLayer->CreateStar(39, 3);
     g_pPlayLayer->CreateObstacle(42, 0, 4, 32, 22);
-    g_pPlayLayer->CreateStar(43);
     g_pPlayLayer->CreateObstacle(44, 0, 6, 32, 20);
     g_pPlayLayer->CreateObstacle(47, 0, 4, 32, 22);
     g_pPlayLayer->CreateObstacle(48, 0, 6, 32, 20);
