@@ -84,11 +84,11 @@ def window(world, level, taps, i, pool, scan=SCAN):
     return e, l
 
 
-def to_frames(world, level, spec):
+def to_frames(world, level, plan):
     """INPUTS items are "frame:kind" or "@x:kind": the tap when the player's centre reaches
     block position x (on the ground or in a field; in the air, just before the touchdown)."""
     taps = []
-    for item in filter(None, spec.split(",")):
+    for item in filter(None, plan.split(",")):
         where, kind = item.split(":")
         big = kind == "big"
         if not where.startswith("@"):
@@ -156,7 +156,7 @@ def auto_schedule(world, level, pool):
     raise SystemExit("no completing run found")
 
 
-def spec_of(taps):
+def plan_of(taps):
     return ",".join("%s:%s" % (f, "big" if b else "small") for f, b in taps)
 
 
@@ -173,10 +173,10 @@ def improve(world, level, taps, pool):
             f = taps[i][0] + shift
             if f < (taps[i - 1][0] + 1 if i > 0 else 0):
                 return None
-            spec = ",".join([spec_of(taps[:i])] * (i > 0) +
+            plan = ",".join([plan_of(taps[:i])] * (i > 0) +
                             ["%d:%s" % (f, "big" if big else "small")] + later)
             try:
-                cand = to_frames(world, level, spec)
+                cand = to_frames(world, level, plan)
             except StopIteration:
                 return None
             return cand if completes(world, level, cand) else None
