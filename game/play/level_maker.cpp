@@ -1122,7 +1122,7 @@ void LevelMaker::CreateLevel17W2() {
     g_pPlayLayer->CreateForceField(68, 0, 8, 0);
     g_pPlayLayer->CreateStar(73);
     g_pPlayLayer->CreateStar(81);
-    g_pPlayLayer->CreateStar(83, 4);
+    g_pPlayLayer->CreateStar(84, 5);
     g_pPlayLayer->CreateStar(92);
     g_pPlayLayer->CreateStar(96);
 }
@@ -1684,7 +1684,7 @@ void LevelMaker::CreateLevel09W3() {
     g_pPlayLayer->CreateStar(55);
     g_pPlayLayer->CreateStar(65);
     g_pPlayLayer->CreateObstacle(67, 0, 6, 4, 0);
-    g_pPlayLayer->CreateStar(67, 4);
+    g_pPlayLayer->CreateStar(67, 3);
     g_pPlayLayer->CreateObstacle(68, 0, 5, 4, 0);
     g_pPlayLayer->CreateObstacle(67, 0, 5, 4, 4);
     g_pPlayLayer->CreateObstacle(68, 0, 5, 4, 4);
@@ -1765,7 +1765,7 @@ void LevelMaker::CreateLevel11W3() {
     g_pPlayLayer->CreateStar(46);
     g_pPlayLayer->CreateObstacle(47, 3, 6, 8, 0);
     g_pPlayLayer->CreateObstacle(47, 0, 4, 32, 22);
-    g_pPlayLayer->CreateStar(48, 4);
+    g_pPlayLayer->CreateStar(48, 3);
     g_pPlayLayer->CreateObstacle(52, 0, 6, 32, 20);
     g_pPlayLayer->CreateObstacle(52, 0, 4, 32, 22);
     g_pPlayLayer->CreateSpeedChangeUpEnd(54);
@@ -1814,7 +1814,7 @@ void LevelMaker::CreateLevel12W3() {
     g_pPlayLayer->CreateObstacle(39, 0, 5, 4, 0);
     g_pPlayLayer->CreateObstacle(40, 0, 5, 4, 0);
     g_pPlayLayer->CreateObstacle(38, 0, 8, 32, 18);
-    g_pPlayLayer->CreateStar(40, 3);
+    g_pPlayLayer->CreateStar(41, 3);
     g_pPlayLayer->CreateObstacle(46, 0, 5, 4, 0);
     g_pPlayLayer->CreateObstacle(45, 0, 8, 32, 18);
     g_pPlayLayer->CreateStar(46, 3);
@@ -1827,7 +1827,7 @@ void LevelMaker::CreateLevel12W3() {
     g_pPlayLayer->CreateStar(58);
     g_pPlayLayer->CreateStar(61);
     g_pPlayLayer->CreateStar(63);
-    g_pPlayLayer->CreateStar(64);
+    g_pPlayLayer->CreateStar(67, 1);
     g_pPlayLayer->CreateBouncePadUp(69, 0, 7);
     g_pPlayLayer->CreateStar(69, 3);
     g_pPlayLayer->CreateObstacle(72, 1, 5, 12, 0);
@@ -1846,12 +1846,12 @@ void LevelMaker::CreateLevel13W3() {
     g_pPlayLayer->CreateObstacle(12, 0, 11, 11, 0);
     g_pPlayLayer->CreateStar(13, 4);
     g_pPlayLayer->CreateObstacle(17, 0, 4, 32, 22);
+    g_pPlayLayer->CreateStar(19, 1);
     g_pPlayLayer->CreateBouncePadUp(20, 0, 7);
     g_pPlayLayer->CreateObstacle(22, 0, 4, 32, 22);
     g_pPlayLayer->CreateStar(22, 4);
     g_pPlayLayer->CreateObstacle(23, 1, 5, 12, 0);
     g_pPlayLayer->CreateObstacle(27, 0, 4, 32, 22);
-    g_pPlayLayer->CreateStar(28);
     g_pPlayLayer->CreateObstacle(31, 2, 5, 4, 0);
     g_pPlayLayer->CreateObstacle(30, 0, 8, 32, 18);
     g_pPlayLayer->CreateObstacle(32, 0, 4, 32, 22);
@@ -1920,7 +1920,7 @@ void LevelMaker::CreateLevel14W3() {
     g_pPlayLayer->CreateObstacle(55, 1, 5, 4, 0);
     g_pPlayLayer->CreateObstacle(54, 1, 5, 4, 4);
     g_pPlayLayer->CreateObstacle(55, 1, 5, 4, 4);
-    g_pPlayLayer->CreateStar(55, 4);
+    g_pPlayLayer->CreateStar(55, 5);
     g_pPlayLayer->CreateStar(61);
     g_pPlayLayer->CreateSpeedChangeUpEnd(63);
     g_pPlayLayer->CreateStar(64);
@@ -2064,7 +2064,7 @@ void LevelMaker::CreateLevel17W3() {
     g_pPlayLayer->CreateObstacle(55, 0, 8, 32, 18);
     g_pPlayLayer->CreateObstacle(54, 2, 5, 6, 0);
     g_pPlayLayer->CreateStar(55, 3);
-    g_pPlayLayer->CreateStar(61);
+    g_pPlayLayer->CreateStar(62, 1);
     g_pPlayLayer->CreateObstacle(63, 0, 14, 8, 0);
     g_pPlayLayer->CreateStar(64, 4);
     g_pPlayLayer->CreateObstacle(68, 0, 6, 32, 20);
