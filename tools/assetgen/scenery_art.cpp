@@ -26,28 +26,39 @@ struct Lcg {
 };
 
 // A ridge line that repeats every panorama width, so piece 3 runs seamlessly into piece 1.
-double Ridge(double x, double base, double amp, int k1, int k2, int k3, double phase) {
-    double t = x / kPanoramaWidth * 2 * M_PI;
-    return base - amp * (0.55 * std::sin(k1 * t + phase) + 0.3 * std::sin(k2 * t + phase * 2.1) +
-                         0.15 * std::sin(k3 * t + phase * 0.7));
-}
+struct RidgeShape {
+    double base, amp;
+    int k1, k2, k3;
+    double phase;
 
-void RidgePath(cairo_t* cr, double w, double h, double base, double amp, int k1, int k2, int k3,
-               double phase) {
+    double Y(double x) const {
+        double t = x / kPanoramaWidth * 2 * M_PI;
+        return base -
+               amp * (0.55 * std::sin(k1 * t + phase) + 0.3 * std::sin(k2 * t + phase * 2.1) +
+                      0.15 * std::sin(k3 * t + phase * 0.7));
+    }
+};
+
+// The ground under the ridge, as a closed path to fill.
+void RidgePath(cairo_t* cr, double w, double h, const RidgeShape& ridge) {
     cairo_move_to(cr, 0, h);
     for (double x = 0; x <= w; x += 4)
-        cairo_line_to(cr, x, Ridge(x, base, amp, k1, k2, k3, phase));
+        cairo_line_to(cr, x, ridge.Y(x));
     cairo_line_to(cr, w, h);
     cairo_close_path(cr);
 }
 
 // The ridge's outline alone, run a little past both edges: stroking the closed fill path would
 // also draw its sides, a line down the picture where the panorama loops.
-void RidgeLine(cairo_t* cr, double w, double base, double amp, int k1, int k2, int k3,
-               double phase) {
+void StrokeRidge(Canvas& c, double w, const RidgeShape& ridge, Rgb color, double alpha,
+                 double width) {
+    cairo_t* cr = c.Cr();
     cairo_new_path(cr);
     for (double x = -8; x <= w + 8; x += 4)
-        cairo_line_to(cr, x, Ridge(x, base, amp, k1, k2, k3, phase));
+        cairo_line_to(cr, x, ridge.Y(x));
+    c.SetColor(color, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
 }
 
 void Sky(Canvas& c, Rgb top, Rgb bottom, double h) {
@@ -105,7 +116,7 @@ void Crystal(Canvas& c, double x, double y, double s, Rgb col) {
 void Valley(Canvas& c, double top, Rgb upper, Rgb lower, Rgb detail, Lcg& rng, int kind) {
     cairo_t* cr = c.Cr();
     double w = c.Width(), h = c.Height();
-    RidgePath(cr, w, h, top, 12, 5, 9, 14, 0.5);
+    RidgePath(cr, w, h, {top, 12, 5, 9, 14, 0.5});
     c.FillVertical(upper, lower, top, h);
     cairo_new_path(cr);
     // Rows of details that darken with depth.
@@ -165,18 +176,16 @@ void Panorama(Canvas& c, int world) {
             double cw = 150 + rng.Next() * 110;
             Wrapped([&](double dx) { UiArt::Cloud(c, x + dx, y, cw, cw * 0.45, 1.0, 0x7DBBE6); });
         }
-        RidgePath(cr, w, h, 330, 60, 3, 5, 11, 0.4);
+        RidgePath(cr, w, h, {330, 60, 3, 5, 11, 0.4});
         c.FillVertical(Canvas::Hex(0xA6DCCB), Canvas::Hex(0x86C9B4), 260, 420);
         cairo_new_path(cr);
-        RidgePath(cr, w, h, 395, 40, 4, 7, 9, 1.9);
+        const RidgeShape hills{395, 40, 4, 7, 9, 1.9};
+        RidgePath(cr, w, h, hills);
         c.FillVertical(Canvas::Hex(0x86E063), Canvas::Hex(0x4DB84A), 340, 460);
-        RidgeLine(cr, w, 395, 40, 4, 7, 9, 1.9);
-        c.SetColor(Canvas::Hex(0x2C7F2C), 0.6);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        StrokeRidge(c, w, hills, Canvas::Hex(0x2C7F2C), 0.6, 3);
         for (int i = 0; i < 14; ++i) {
             double x = i * kPanoramaWidth / 14 + rng.Next() * 60;
-            double y = Ridge(x, 395, 40, 4, 7, 9, 1.9) + 10;
+            double y = hills.Y(x) + 10;
             double s = 60 + rng.Next() * 50;
             Rgb leaf = Canvas::Hex(rng.Next() < 0.5 ? 0x4CCB4C : 0x2FA84A);
             Wrapped([&](double dx) { Tree(c, x + dx, y, s, leaf); });
@@ -213,12 +222,13 @@ void Panorama(Canvas& c, int world) {
                 cairo_stroke(cr);
             });
         }
-        RidgePath(cr, w, h, 400, 35, 3, 6, 10, 0.8);
+        const RidgeShape dunes{400, 35, 3, 6, 10, 0.8};
+        RidgePath(cr, w, h, dunes);
         c.FillVertical(Canvas::Hex(0xFAC070), Canvas::Hex(0xE49446), 360, 470);
         cairo_new_path(cr);
         for (int i = 0; i < 9; ++i) {
             double x = i * kPanoramaWidth / 9 + rng.Next() * 80;
-            double y = Ridge(x, 400, 35, 3, 6, 10, 0.8) + 8;
+            double y = dunes.Y(x) + 8;
             double s = 55 + rng.Next() * 45;
             Wrapped([&](double dx) { Cactus(c, x + dx, y, s, Canvas::Hex(0x3E8E5A)); });
         }
@@ -246,25 +256,20 @@ void Panorama(Canvas& c, int world) {
             c.SetColor(Canvas::Hex(0xC9BFEF), 0.7);
             cairo_fill(cr);
         }
-        RidgePath(cr, w, h, 330, 90, 4, 7, 12, 0.3);
+        const RidgeShape mountains{330, 90, 4, 7, 12, 0.3}, foothills{405, 35, 5, 8, 11, 2.6};
+        RidgePath(cr, w, h, mountains);
         c.FillVertical(Canvas::Hex(0x4A2A86), Canvas::Hex(0x2A1756), 240, 460);
-        RidgeLine(cr, w, 330, 90, 4, 7, 12, 0.3);
-        c.SetColor(Canvas::Hex(0xC77DFF), 0.9);
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
+        StrokeRidge(c, w, mountains, Canvas::Hex(0xC77DFF), 0.9, 4);
         for (int i = 0; i < 16; ++i) {
             double x = i * kPanoramaWidth / 16 + rng.Next() * 60;
-            double y = Ridge(x, 405, 35, 5, 8, 11, 2.6) + 12;
+            double y = foothills.Y(x) + 12;
             double s = 45 + rng.Next() * 60;
             Rgb col = Canvas::Hex(rng.Next() < 0.5 ? 0x3DE8F0 : 0xE25BFF);
             Wrapped([&](double dx) { Crystal(c, x + dx, y, s, col); });
         }
-        RidgePath(cr, w, h, 405, 35, 5, 8, 11, 2.6);
+        RidgePath(cr, w, h, foothills);
         c.FillVertical(Canvas::Hex(0x34206A), Canvas::Hex(0x221246), 360, 480);
-        RidgeLine(cr, w, 405, 35, 5, 8, 11, 2.6);
-        c.SetColor(Canvas::Hex(0x53F5E6), 0.8);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        StrokeRidge(c, w, foothills, Canvas::Hex(0x53F5E6), 0.8, 3);
         Valley(c, 455, Canvas::Hex(0x1E1040), Canvas::Hex(0x07030F), Canvas::Hex(0x9B4DFF), rng, 3);
     }
 }
@@ -305,7 +310,7 @@ void MenuBackground(Canvas& c, bool loading) {
         double cw = 150 + rng.Next() * 110;
         UiArt::Cloud(c, x, y, cw, cw * 0.45, 1.0, 0x8CC8F0);
     }
-    RidgePath(cr, w, h, h - 190, 50, 3, 5, 8, 1.0);
+    RidgePath(cr, w, h, {h - 190, 50, 3, 5, 8, 1.0});
     c.FillVertical(Canvas::Hex(0x8FE07A), Canvas::Hex(0x4DB44A), h - 260, h - 80);
     c.SetColor(Canvas::Hex(0x2C7F2C), 0.5);
     cairo_set_line_width(cr, 3);
