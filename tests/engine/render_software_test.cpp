@@ -1,40 +1,18 @@
-// The counting operator new below pairs malloc with free; GCC cannot see that through the
-// inlined standard allocators and warns at every container.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include "engine/render/renderer.h"
 #include "engine/render/software_backend.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/texture2d.h"
 #include "tests/engine/texture_fixtures.h"
+#include "tests/support/allocation_counter.h"
 
 #include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 using namespace fixtures;
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-void* operator new(size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -213,10 +191,10 @@ TEST_F(SoftwareRenderTest, SteadySoftwareFramesDoNotAllocate) {
     Renderer renderer(&backend);
     for (int frame = 0; frame < 3; ++frame)
         renderer.render(root);
-    const long before = g_allocations.load();
+    const long before = AllocationCount();
     for (int frame = 0; frame < 10; ++frame) {
         background->setPositionX(-0.4f * static_cast<float>(frame));
         renderer.render(root);
     }
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
 }

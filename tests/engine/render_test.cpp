@@ -1,7 +1,3 @@
-// The counting operator new below pairs malloc with free; GCC cannot see that through the
-// inlined standard allocators and warns at every container.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include "engine/render/null_backend.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_backend.h"
@@ -10,35 +6,16 @@
 #include "engine/scene/sprite_frame.h"
 #include "engine/scene/texture2d.h"
 #include "tests/engine/texture_fixtures.h"
+#include "tests/support/allocation_counter.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 using namespace fixtures;
-
-// Counts heap allocations, so a test can show a steady frame makes none.
-namespace {
-std::atomic<long> g_allocations{0};
-}
-void* operator new(size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -173,10 +150,10 @@ TEST_F(RenderTest, SteadyFramesDoNotAllocate) {
     Renderer renderer(&backend);
     renderer.render(root); // warm-up: buffers and child order settle
     renderer.render(root);
-    long before = g_allocations.load();
+    long before = AllocationCount();
     for (int i = 0; i < 10; ++i)
         renderer.render(root);
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
 }
 
 namespace {
