@@ -4,6 +4,7 @@
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/charsets.h"
 #include "tools/assetgen/sheet_packer.h"
+#include "tools/assetgen/text_file.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -82,16 +83,6 @@ bool Render(FT_Face face, FT_UInt index, FT_Stroker stroker, GlyphBitmap& out) {
                     bg->bitmap.buffer + static_cast<ptrdiff_t>(y) * bg->bitmap.pitch, out.m_iWidth);
     FT_Done_Glyph(glyph);
     return true;
-}
-
-bool WriteText(const std::string& path, const std::string& text) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
 }
 
 } // namespace
@@ -281,5 +272,5 @@ bool FontBaker::Bake(const FontSpec& spec, double scale, const std::string& outD
     for (const std::string& k : kerns)
         out += k;
     return WritePng(page, outDir + "/" + spec.m_pPage) &&
-           WriteText(outDir + "/" + spec.m_pName, out);
+           WriteTextFile(outDir + "/" + spec.m_pName, out);
 }

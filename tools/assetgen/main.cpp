@@ -15,6 +15,7 @@
 #include "tools/assetgen/scenery_art.h"
 #include "tools/assetgen/sheet_packer.h"
 #include "tools/assetgen/synth.h"
+#include "tools/assetgen/text_file.h"
 #include "tools/assetgen/ui_art.h"
 #include "tools/assetgen/wav_writer.h"
 
@@ -54,16 +55,6 @@ std::string Path(const Context& ctx, const std::string& name) {
     return ctx.m_outDir + "/" + name;
 }
 
-bool WriteFile(const std::string& path, const std::string& text) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
-}
-
 bool BuildSheet(Context& ctx, ESheet sheet) {
     SheetPacker packer;
     for (const SpriteFrameSpec& spec : ResourceTable::Frames()) {
@@ -88,9 +79,9 @@ bool BuildSheet(Context& ctx, ESheet sheet) {
     if (!packer.Pack(plist, 4096))
         return false;
     return WritePng(packer.Atlas(), Path(ctx, texture)) &&
-           WriteFile(Path(ctx, plist),
-                     PlistWriter::SheetPlist(packer.Frames(), texture, packer.Atlas().m_iWidth,
-                                             packer.Atlas().m_iHeight));
+           WriteTextFile(Path(ctx, plist),
+                         PlistWriter::SheetPlist(packer.Frames(), texture, packer.Atlas().m_iWidth,
+                                                 packer.Atlas().m_iHeight));
 }
 
 bool BuildPicture(Context& ctx, const std::string& name) {
