@@ -39,6 +39,20 @@ void PlatformPlayServices::ShowInterstitialAd() {
     AdManager::Instance()->ShowInterstitialAd();
 }
 
+void PlatformPlayServices::ShowBannerAds() {
+    AdManager::Instance()->ShowAds();
+}
+
+void PlatformPlayServices::HideBannerAds() {
+    AdManager::Instance()->HideAds();
+}
+
+float PlatformPlayServices::GetBannerAdHeight() {
+    // Only a banner on screen covers anything; a hidden view keeps its last network's height.
+    AdManager* ads = AdManager::Instance();
+    return ads->IsBannerAdDisplayed() ? static_cast<float>(ads->GetAdsHeight()) : 0.0f;
+}
+
 bool PlatformPlayServices::IsSocialGamingAvailable() {
     return SocialGamingManager::Instance()->IsAvailable();
 }

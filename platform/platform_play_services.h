@@ -15,6 +15,9 @@ public:
     void ShowVideoAd() override;
     bool IsInterstitialAdReady() override;
     void ShowInterstitialAd() override;
+    void ShowBannerAds() override;
+    void HideBannerAds() override;
+    float GetBannerAdHeight() override;
     bool IsSocialGamingAvailable() override;
     void SubmitScore(int score, const std::string& leaderboard) override;
     bool IsSocialShareSupported() override;
