@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
   # libraries the game links
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev libbox2d-dev libssl-dev
+  # OpenGL ES 2 back end and its test on Mesa's software driver (EGL pbuffer)
+  libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   # asset generator
   libcairo2-dev libfreetype-dev libstb-dev libpng-dev fonts-dejavu-core fonts-noto-cjk
   # tests and benchmarks
