@@ -15,7 +15,24 @@
 #include <memory>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// Mesa's driver keeps allocations for the life of the process in code the leak checker cannot
+// name; what is allocated while one of these lives is not reported as a leak.
+struct DriverAllocations {
+#if defined(__SANITIZE_ADDRESS__)
+    DriverAllocations() {
+        __lsan_disable();
+    }
+    ~DriverAllocations() {
+        __lsan_enable();
+    }
+#endif
+};
 
 // An off-screen ES 2 context of the given size, current while it lives; invalid without a
 // driver (the test then says so and skips).
@@ -86,7 +103,10 @@ protected:
     void SetUp() override {
         // Mesa's software rasteriser: no display, no GPU, the same on every machine.
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        m_context = std::make_unique<PbufferContext>(kW, kH);
+        {
+            DriverAllocations driver;
+            m_context = std::make_unique<PbufferContext>(kW, kH);
+        }
         if (!m_context->IsReady())
             GTEST_SKIP() << "no EGL pbuffer with OpenGL ES 2 on this machine";
         Start(kW, kH, Harness::Backend::Software);
@@ -105,6 +125,7 @@ protected:
         Renderer* renderer = m_harness->getRenderer();
         RenderBackend* software = renderer->getBackend();
         renderer->render(m_harness->getRunningScene());
+        DriverAllocations driver; // the GL calls below
         if (!m_gles) {
             m_gles = std::make_unique<Gles2Backend>(kW, kH);
             // Nearest texels, as the software back end samples them.
