@@ -104,7 +104,7 @@ protected:
         // Mesa's software rasteriser: no display, no GPU, the same on every machine.
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
         {
-            DriverAllocations driver;
+            [[maybe_unused]] DriverAllocations driver;
             m_context = std::make_unique<PbufferContext>(kW, kH);
         }
         if (!m_context->IsReady())
@@ -125,7 +125,7 @@ protected:
         Renderer* renderer = m_harness->getRenderer();
         RenderBackend* software = renderer->getBackend();
         renderer->render(m_harness->getRunningScene());
-        DriverAllocations driver; // the GL calls below
+        [[maybe_unused]] DriverAllocations driver; // the GL calls below
         if (!m_gles) {
             m_gles = std::make_unique<Gles2Backend>(kW, kH);
             // Nearest texels, as the software back end samples them.
