@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Lays a designed level's stars along a run that clears its hazards.
 
-    restar.py WORLD LEVEL INPUTS|auto [--write] [--jobs N] [--keep-taps]
+    restar.py WORLD LEVEL INPUTS|auto [--write] [--jobs N] [--keep-taps] [--sim PATH]
 
 The hazards (holes, obstacles, fields, pads, speed markers) stay; only the stars move:
 
@@ -295,6 +295,11 @@ def main():
     write = "--write" in args
     keep = "--keep-taps" in args
     args = [a for a in args if a not in ("--write", "--keep-taps")]
+    global SIM
+    if "--sim" in args:
+        k = args.index("--sim")
+        SIM = args[k + 1]
+        del args[k:k + 2]
     jobs = JOBS
     if "--jobs" in args:
         k = args.index("--jobs")
