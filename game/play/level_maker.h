@@ -2,8 +2,9 @@
 
 class LevelBuilder;
 
-// The catalogue of the 63 levels. Every level is code: one function per level, each setting
-// the ground's length and holes and placing the level objects through the global builder.
+// The catalogue of the 63 levels: one function per level, each building its level's entry of
+// the catalogue text (game/play/level_catalogue.txt: ground length, holes, placements) through
+// the global builder.
 class LevelMaker {
 public:
     // world is the world index 0..2, level the level number 1..21. Answers false and builds

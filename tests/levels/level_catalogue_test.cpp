@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -241,6 +242,27 @@ TEST(LevelCatalogue, PlacementsKeepTheirListedOrder) {
               "O 22,3,5,6,0; S 26; S 28; O 30,1,6,4,0; S 33; S 35");
     EXPECT_EQ(Build(3, 6).PlacementsText().substr(0, 59),
               "S 6; S 8; O 10,3,5,12,0; S 16; O 19,0,5,12,0; O 20,1,5,12,0");
+}
+
+// The player meets the speed markers in block order; an end marker that finds no zone of its
+// kind open would take the run off the world's normal speed the wrong way.
+TEST(LevelCatalogue, EveryEndMarkerEndsAZoneThatIsOpen) {
+    for (const LevelCase& c : kLevels) {
+        RecordingBuilder b = Build(c.world, c.level);
+        std::vector<std::pair<int, std::string>> markers;
+        for (const RecordingBuilder::Placement& p : b.placements)
+            if (p.kind[0] == 'U' || p.kind[0] == 'D')
+                markers.emplace_back(p.args[0], p.kind);
+        std::stable_sort(markers.begin(), markers.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        int up = 0, down = 0;
+        for (const auto& [block, kind] : markers) {
+            int& open = kind[0] == 'U' ? up : down;
+            open += kind[1] == '+' ? 1 : -1;
+            EXPECT_GE(open, 0) << c.world << "-" << c.level << ": " << kind << " " << block
+                               << " ends no open zone";
+        }
+    }
 }
 
 TEST(LevelCatalogue, LastLevelPlacesTwoStarsOnTheSameSpot) {

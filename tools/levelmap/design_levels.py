@@ -6,13 +6,15 @@ script places them by rules taken from the listed levels (hazards spaced by a ga
 shrinks through the world, stars on the ground between hazards and at the top of the arc
 over them, fields over the widest holes, pads before the tallest walls), one seed per level.
 The simulator's checker then proves every layout; a level that fails is laid out again with
-the next seed. Prints the C++ bodies for game/play/level_maker.cpp.
+the next seed. Prints the levels in the notation of game/play/level_catalogue.txt.
 
     design_levels.py [--seeds FILE]   # FILE: "world level seed" lines
 """
 
 import random
 import sys
+
+import catalogue
 
 # world, level: length, stars, obstacles, (U+, U-, D+, D-), F, X, P, holes
 TABLE = {
@@ -347,34 +349,16 @@ def arrange_markers(markers):
     return seq
 
 
-CALLS = {
-    "O": "CreateObstacle",
-    "S": "CreateStar",
-    "U+": "CreateSpeedChangeUpStart",
-    "U-": "CreateSpeedChangeUpEnd",
-    "D+": "CreateSpeedChangeDownStart",
-    "D-": "CreateSpeedChangeDownEnd",
-    "F": "CreateForceField",
-    "X": "CreateExitableForceField",
-    "P": "CreateBouncePadUp",
-}
-
-
-def to_cpp(world, level, lay):
-    lines = [f"void LevelMaker::CreateLevel{level:02d}W{world}() {{"]
-    lines.append(f"    g_pPlayLayer->SetGroundLength({lay.length});")
-    for h in lay.holes:
-        lines.append(f"    g_pPlayLayer->AddGroundHole({h});")
+def to_text(world, level, lay):
+    items = []
     for _, _, text in sorted(lay.items, key=lambda t: (t[0], t[1])):
         kind, _, args = text.partition(" ")
         if kind == "S":
             b, _, hgt = args.partition("^")
-            call = f"CreateStar({b}, {hgt})" if hgt else f"CreateStar({b})"
+            items.append(("S", [int(b), int(hgt or 0)]))
         else:
-            call = f"{CALLS[kind]}({args.replace(',', ', ')})"
-        lines.append(f"    g_pPlayLayer->{call};")
-    lines.append("}")
-    return "\n".join(lines)
+            items.append((kind, [int(a) for a in args.split(",")]))
+    return catalogue.format_level(catalogue.Level(world, level, lay.length, lay.holes, items))
 
 
 def main():
@@ -385,7 +369,7 @@ def main():
                 w, l, s = map(int, line.split())
                 seeds[(w, l)] = s
     for key in sorted(TABLE):
-        print(to_cpp(key[0], key[1], design(key[0], key[1], seeds.get(key, 0))))
+        print(to_text(key[0], key[1], design(key[0], key[1], seeds.get(key, 0))))
         print()
 
 

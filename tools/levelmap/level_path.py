@@ -4,36 +4,22 @@
     level_path.py WORLD LEVEL INPUTS [--sim PATH]
 
 Plays INPUTS ("frame:small,frame:big,...") with `zorblet-sim play --trace`, then lists every
-star of the level (read from game/play/level_maker.cpp) with the frame and distance of the
+star of the level (read from game/play/level_catalogue.txt) with the frame and distance of the
 run's closest pass (in blocks, centre to centre; a pass under 0.89 picks the star), and the
 jumps of the run (take-off and touchdown blocks). Used to move a star onto the arc of a run.
 """
 
 import json
 import os
-import re
 import subprocess
 import sys
 import tempfile
 
+import catalogue
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 S = 64.0
 PICK = 0.4375 + 0.45
-
-
-def level_body(world, level):
-    text = open(os.path.join(ROOT, "game/play/level_maker.cpp")).read()
-    name = "CreateLevel%02dW%d" % (level, world)
-    m = re.search(r"void LevelMaker::%s\(\) \{(.*?)\n\}" % name, text, re.S)
-    return m.group(1)
-
-
-def parse(body):
-    items = []
-    for m in re.finditer(r"g_pPlayLayer->(\w+)\(([^)]*)\)", body):
-        args = [int(a) for a in m.group(2).replace(" ", "").split(",") if a]
-        items.append((m.group(1), args))
-    return items
 
 
 def trace(world, level, inputs, sim):
@@ -61,9 +47,7 @@ def main():
         wx = (r["x"] - r["firstBlockX"]) / S + r["firstBlock"] + 0.5
         hy = (r["y"] - (256 - r["groundOffsetY"])) / S
         path.append((r["frame"], wx, hy, r["playerState"], r["starsPicked"], r["speed"] / S))
-    stars = [a for k, a in parse(level_body(world, level)) if k == "CreateStar"]
-    for a in stars:
-        b, h = a[0], (a[1] if len(a) > 1 else 0)
+    for b, h in catalogue.get(world, level).stars():
         sx, sy = b + 0.5, 0.5 + h
         best = min(path, key=lambda p: (p[1] - sx) ** 2 + (p[2] - sy) ** 2)
         d = ((best[1] - sx) ** 2 + (best[2] - sy) ** 2) ** 0.5

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Lays a designed level's stars along a run that clears its hazards.
 
-    restar.py WORLD LEVEL INPUTS|auto [--write] [--jobs N] [--keep-taps]
+    restar.py WORLD LEVEL INPUTS|auto [--write] [--jobs N] [--keep-taps] [--sim PATH]
 
 The hazards (holes, obstacles, fields, pads, speed markers) stay; only the stars move:
 
@@ -16,9 +16,9 @@ The hazards (holes, obstacles, fields, pads, speed markers) stay; only the stars
    the run may shift either way and still pass within pick-up distance of it; a star goes to
    the best spot at the top of every jump and bounce, the rest on open ground (or riding a
    field) where the run passes far from any take-off or landing, spread evenly.
-4. With --write the level's function in game/play/level_maker.cpp gets the new stars (each
-   placed before the first other placement that lies further on), and the run with every star
-   is played to prove it.
+4. With --write the level's entry in game/play/level_catalogue.txt gets the new stars (each
+   placed before the first other placement that lies further on); rebuild, then play the run
+   printed to prove it.
 
 Prints the taps with their windows (frames early/late) and the stars. The checker's solver
 still has to find the run on its own; see LEVELS.md.
@@ -27,14 +27,14 @@ still has to find the run on its own; see LEVELS.md.
 import concurrent.futures
 import json
 import os
-import re
 import subprocess
 import sys
 import tempfile
 
+import catalogue
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SIM = os.path.join(ROOT, "build/tools/sim/zorblet-sim")
-MAKER = os.path.join(ROOT, "game/play/level_maker.cpp")
 S = 64.0
 PICK = 0.80  # a little inside the pick-up distance (0.4375 + 0.45 blocks)
 SCAN = 30    # frames a tap is moved each way when its window is measured
@@ -195,26 +195,6 @@ def improve(world, level, taps, pool):
     return taps
 
 
-def level_source():
-    return open(MAKER).read()
-
-
-def function_span(text, world, level):
-    name = "CreateLevel%02dW%d" % (level, world)
-    m = re.search(r"void LevelMaker::%s\(\) \{\n(.*?)\n\}" % name, text, re.S)
-    return m.start(1), m.end(1)
-
-
-def parse_calls(body):
-    calls = []
-    for line in body.splitlines():
-        m = re.match(r"\s*g_pPlayLayer->(\w+)\(([^)]*)\);", line)
-        if m:
-            args = [int(a) for a in m.group(2).replace(" ", "").split(",") if a]
-            calls.append((m.group(1), args))
-    return calls
-
-
 def path_of(rows):
     path = []
     for r in rows:
@@ -303,28 +283,11 @@ def choose_stars(path, count, length, hazards):
     return sorted(stars), tops
 
 
-def rewrite(text, world, level, stars):
-    a, b = function_span(text, world, level)
-    lines = text[a:b].splitlines()
-    kept = [l for l in lines if "CreateStar(" not in l]
-    out = []
-    pending = sorted(stars)
-    for l in kept:
-        m = re.match(r"\s*g_pPlayLayer->(\w+)\((\d+)", l)
-        if m and m.group(1) not in ("SetGroundLength", "AddGroundHole"):
-            blk = int(m.group(2))
-            while pending and pending[0][0] < blk:
-                out.append(star_line(pending.pop(0)))
-        out.append(l)
-    while pending:
-        out.append(star_line(pending.pop(0)))
-    return text[:a] + "\n".join(out) + text[b:]
-
-
-def star_line(s):
-    b, h = s
-    return ("    g_pPlayLayer->CreateStar(%d, %d);" % (b, h)) if h else (
-        "    g_pPlayLayer->CreateStar(%d);" % b)
+def rewrite(lv, stars):
+    """The level with its stars replaced by `stars` ((block, height) pairs)."""
+    others = [(k, a) for k, a in lv.items if k != "S"]
+    lv.items = catalogue.sorted_items(others + [("S", [b, h]) for b, h in stars])
+    return lv
 
 
 def main():
@@ -332,6 +295,11 @@ def main():
     write = "--write" in args
     keep = "--keep-taps" in args
     args = [a for a in args if a not in ("--write", "--keep-taps")]
+    global SIM
+    if "--sim" in args:
+        k = args.index("--sim")
+        SIM = args[k + 1]
+        del args[k:k + 2]
     jobs = JOBS
     if "--jobs" in args:
         k = args.index("--jobs")
@@ -341,12 +309,8 @@ def main():
     pool = concurrent.futures.ThreadPoolExecutor(jobs)
     taps = auto_schedule(world, level, pool) if args[2] == "auto" else to_frames(
         world, level, args[2])
-    text = level_source()
-    a, b = function_span(text, world, level)
-    calls = parse_calls(text[a:b])
-    length = next(c[1][0] for c in calls if c[0] == "SetGroundLength")
-    holes = {c[1][0] for c in calls if c[0] == "AddGroundHole"}
-    count = sum(1 for c in calls if c[0] == "CreateStar")
+    lv = catalogue.get(world, level)
+    length, holes, count = lv.length, set(lv.holes), lv.count("S")
     OUT_LIMIT[0] = length - 16 + 2.5 - 0.1
 
     if not completes(world, level, taps):
@@ -386,7 +350,7 @@ def main():
         if len(stars) != count:
             print("not enough star spots; nothing written")
             return 1
-        open(MAKER, "w").write(rewrite(text, world, level, stars))
+        catalogue.save({(world, level): rewrite(lv, stars)})
         print("written; rebuild, then: zorblet-sim play --world %d --level %d --inputs %s" %
               (world, level, inputs))
     return 0
