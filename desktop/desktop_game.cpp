@@ -1,6 +1,5 @@
 #include "desktop/desktop_game.h"
 
-#include "app/common_layer.h"
 #include "app/game_application.h"
 #include "app/game_manager.h"
 #include "app/game_scene.h"
@@ -34,20 +33,6 @@ constexpr float kSmallJumpTapX = 0.25f;
 constexpr float kTapY = 0.5f;
 // The longest frame time handed to the game; the game objects clamp further.
 constexpr double kMaxFrameSeconds = 0.25;
-
-// Every layer of every scene re-fits itself, so a scene that is not running is right too
-// when it comes back.
-void NotifyResolutionChanged(const Size& frame) {
-    GameManager* manager = GameManager::Instance();
-    Node* scenes[] = {manager->GetLoadingScene(), manager->GetMenuScene(), manager->GetGameScene()};
-    for (Node* scene : scenes) {
-        if (!scene)
-            continue;
-        for (Node* child : scene->getChildren())
-            if (auto* layer = dynamic_cast<CommonLayer*>(child))
-                layer->OnScreenResolutionChanged(frame.width, frame.height);
-    }
-}
 
 } // namespace
 
@@ -178,11 +163,13 @@ void DesktopGame::RefitView() {
     drawableH = static_cast<int>(output.height);
     m_fPixelScaleX = windowW > 0 ? static_cast<float>(drawableW) / windowW : 1.0f;
     m_fPixelScaleY = windowH > 0 ? static_cast<float>(drawableH) / windowH : 1.0f;
-    if (m_pView->getFrameSize() != output) {
+    if (m_pView->getFrameSize() == output)
+        return;
+    // Every scene, the running one and those waiting, is laid out again at the new size.
+    if (m_bStarted)
+        m_pApplication->applicationScreenSizeChanged(drawableW, drawableH);
+    else
         m_pView->setFrameSize(output.width, output.height);
-        if (m_bStarted)
-            NotifyResolutionChanged(output);
-    }
 }
 
 void DesktopGame::SetFullscreen(bool on) {
