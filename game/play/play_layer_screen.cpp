@@ -254,7 +254,7 @@ void PlayLayer::PlaceStateMessage() {
             x = centre - MessageOffscreenDistance(message) * (1.0f - t);
         break;
     case EPlayState_LevelComplete:
-        // Resting, the time counts the rest, not the way in.
+        // While it rests its time counts the rest; it stays in the centre.
         message = m_pLevelCompleteSprite;
         if (in)
             x = centre + MessageOffscreenDistance(message) * (1.0f - std::min(t, 1.0f));
