@@ -84,7 +84,8 @@ void CommonLayer::update(float dt) {
 }
 
 void CommonLayer::OnScreenResolutionChanged(float, float) {
-    setScale(GameManager::Instance()->GetSizeScaleFactor());
+    // The frame size is the view's; the arguments only say that it changed.
+    ApplyDesignMetrics();
 }
 
 void CommonLayer::ShowTamsikAd(int z) {

@@ -23,6 +23,8 @@ public:
 
     virtual void OnShow();
     virtual void OnHide();
+    // The view has a new frame size: the layer takes the new design size and scale;
+    // subclasses then place their nodes again, exactly as a fresh start at that size would.
     virtual void OnScreenResolutionChanged(float width, float height);
     virtual void OnCloseTamsikAd();
     virtual void OnAdExpanded() {}

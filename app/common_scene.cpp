@@ -137,6 +137,12 @@ void CommonScene::OnLanguageChanged(int previous, int current) {
         this, [previous, current](CommonLayer* l) { l->OnLanguageChanged(previous, current); });
 }
 
+void CommonScene::OnScreenResolutionChanged(float width, float height) {
+    // The background layer is a child too, so it is reached once.
+    ForEachCommonLayer(
+        this, [width, height](CommonLayer* l) { l->OnScreenResolutionChanged(width, height); });
+}
+
 void CommonScene::OnFullscreenStateChanged(bool) {
     View* view = Director::getInstance()->getView();
     const Size frame = view != nullptr ? view->getFrameSize() : Size();

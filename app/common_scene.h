@@ -27,6 +27,8 @@ public:
     virtual void OnEveryplayFaceCamRecordingPermissionDenied();
     virtual void OnLanguageChanged(int previous, int current);
     virtual void OnFullscreenStateChanged(bool fullscreen);
+    // Every layer of the scene, shown or not, lays itself out again for the new frame size.
+    virtual void OnScreenResolutionChanged(float width, float height);
 
     void AddBackgroundLayer(CommonLayer* layer, int z);
     void RemoveBackgroundLayer();

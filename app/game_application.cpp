@@ -78,6 +78,12 @@ void GameApplication::applicationWillEnterForeground() {
     GameManager::Instance()->OnApplicationEnterForeground();
 }
 
+void GameApplication::applicationScreenSizeChanged(int width, int height) {
+    Application::applicationScreenSizeChanged(width, height);
+    GameManager::Instance()->OnScreenResolutionChanged(static_cast<float>(width),
+                                                       static_cast<float>(height));
+}
+
 void GameApplication::OnGamepadButtonDown(EGamepadInputIdentifier id) {
     GameManager::Instance()->OnGamepadButtonDown(id);
 }

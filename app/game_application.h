@@ -17,6 +17,7 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    void applicationScreenSizeChanged(int width, int height) override;
 
     static GameApplication* sharedInstance();
     static GameManager* sharedGameManager();

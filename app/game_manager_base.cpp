@@ -315,6 +315,16 @@ void GameManagerBase::OnFullscreenStateChanged(bool fullscreen) {
     ToBoth(*this, [fullscreen](CommonScene* s) { s->OnFullscreenStateChanged(fullscreen); });
 }
 
+void GameManagerBase::OnScreenResolutionChanged(float width, float height) {
+    CommonScene* scenes[] = {m_pLoadingScene, m_pMenuScene, m_pGameScene};
+    for (CommonScene* scene : scenes)
+        if (scene != nullptr)
+            scene->OnScreenResolutionChanged(width, height);
+    // While shown, the overlay is a child of a scene, which has just laid it out.
+    if (m_pTamsikAdLayer != nullptr && m_pTamsikAdLayer->getParent() == nullptr)
+        m_pTamsikAdLayer->OnScreenResolutionChanged(width, height);
+}
+
 void GameManagerBase::OnCloseTamsikAd() {
     ToRunning(
         *this, [](MenuScene* s) { s->OnCloseTamsikAd(); },

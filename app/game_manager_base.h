@@ -110,6 +110,9 @@ public:
     virtual void OnGamepadButtonUp(EGamepadInputIdentifier id);
     virtual void OnGamepadJoystick(EGamepadInputIdentifier id, const Vec2& point);
     virtual void OnFullscreenStateChanged(bool fullscreen);
+    // The view has a new frame size: every scene, running or not, and the cross-promotion
+    // layer lay themselves out again for it.
+    virtual void OnScreenResolutionChanged(float width, float height);
     virtual void OnAdExpanded();
     virtual void OnAdCollapsed();
     virtual void OnInterstitialAdLoaded();

@@ -17,15 +17,12 @@ bool LoadingLayer::init() {
     if (!CommonLayer::init()) {
         return false;
     }
-    GameManager* manager = GameManager::Instance();
-    const int w = static_cast<int>(manager->GetDesignScreenWidth());
-    const int h = static_cast<int>(manager->GetDesignScreenHeight());
     m_pLoadingSprite = Sprite::create("loading.pvr");
     if (m_pLoadingSprite != nullptr) {
-        m_pLoadingSprite->setPosition(static_cast<float>(w / 2), static_cast<float>(h / 2));
         addChild(m_pLoadingSprite);
     }
     m_eAlign = EAlign_Default;
+    PlaceSprite();
     return true;
 }
 
@@ -34,6 +31,19 @@ void LoadingLayer::SetAlign(EAlign align) {
         return;
     }
     m_eAlign = align;
+    PlaceSprite();
+}
+
+void LoadingLayer::OnScreenResolutionChanged(float width, float height) {
+    CommonLayer::OnScreenResolutionChanged(width, height);
+    PlaceSprite();
+}
+
+void LoadingLayer::PlaceSprite() {
+    if (m_pLoadingSprite == nullptr) {
+        return;
+    }
+    const EAlign align = m_eAlign;
     GameManager* manager = GameManager::Instance();
     const int w = static_cast<int>(manager->GetDesignScreenWidth());
     const int h = static_cast<int>(manager->GetDesignScreenHeight());

@@ -12,11 +12,14 @@ public:
     bool init() override;
 
     void SetAlign(EAlign align);
+    void OnScreenResolutionChanged(float width, float height) override;
     EAlign GetAlign() const { return m_eAlign; }
     Sprite* GetLoadingSprite() const { return m_pLoadingSprite; }
 
 protected:
     LoadingLayer() = default;
+    // Anchors and places the picture as the alignment says, on the current design screen.
+    void PlaceSprite();
 
     EAlign m_eAlign = EAlign_Default;
     Sprite* m_pLoadingSprite = nullptr;

@@ -105,6 +105,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, CommandLin
                 if (!ParseWindowSize(v, options.windowWidth, options.windowHeight))
                     return fail("--window: '" + std::string(v) +
                                 "' is not a size WxH with both sides in 64..16384");
+                options.windowSizeGiven = true;
             } else if (arg == "--data-dir") {
                 if (v.empty())
                     return fail("--data-dir: the folder name is empty");

@@ -9,7 +9,8 @@ struct CommandLineOptions {
     bool fullscreen = false;
     int windowWidth = 1024;
     int windowHeight = 768;
-    std::string dataDir; // where the settings file is kept; "" for the user's data folder
+    bool windowSizeGiven = false; // --window was on the command line
+    std::string dataDir;          // where the settings file is kept; "" for the user's data folder
     bool mute = false;
     bool headless = false;  // software backend, no window
     bool autoplay = false;  // play the level with the solver's schedule

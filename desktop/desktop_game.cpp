@@ -1,12 +1,12 @@
 #include "desktop/desktop_game.h"
 
-#include "app/common_layer.h"
 #include "app/game_application.h"
 #include "app/game_manager.h"
 #include "app/game_scene.h"
 #include "app/loading_scene.h"
 #include "app/menu_scene.h"
 #include "desktop/menu_focus.h"
+#include "desktop/window_placement.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/core/director.h"
@@ -34,20 +34,9 @@ constexpr float kSmallJumpTapX = 0.25f;
 constexpr float kTapY = 0.5f;
 // The longest frame time handed to the game; the game objects clamp further.
 constexpr double kMaxFrameSeconds = 0.25;
-
-// Every layer of every scene re-fits itself, so a scene that is not running is right too
-// when it comes back.
-void NotifyResolutionChanged(const Size& frame) {
-    GameManager* manager = GameManager::Instance();
-    Node* scenes[] = {manager->GetLoadingScene(), manager->GetMenuScene(), manager->GetGameScene()};
-    for (Node* scene : scenes) {
-        if (!scene)
-            continue;
-        for (Node* child : scene->getChildren())
-            if (auto* layer = dynamic_cast<CommonLayer*>(child))
-                layer->OnScreenResolutionChanged(frame.width, frame.height);
-    }
-}
+// Room for a title bar and borders, which the window manager adds only once the window shows.
+constexpr int kWindowFrameWidth = 16;
+constexpr int kWindowFrameHeight = 64;
 
 } // namespace
 
@@ -132,8 +121,11 @@ bool DesktopGame::Start() {
         m_pSoftware = software.get();
         m_pBackend = std::move(software);
     } else {
+        const WindowPlacement placement = PlaceWindow();
+        width = m_iWindowedWidth = placement.width;
+        height = m_iWindowedHeight = placement.height;
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (m_options.fullscreen)
+        if (placement.fullscreen)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         m_pWindow = SDL_CreateWindow("Zorblet", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      width, height, flags);
@@ -141,7 +133,7 @@ bool DesktopGame::Start() {
             std::fprintf(stderr, "zorblet: cannot open a window: %s\n", SDL_GetError());
             return false;
         }
-        m_bFullscreen = m_options.fullscreen;
+        m_bFullscreen = placement.fullscreen;
         m_pBackend = std::make_unique<GpuBackend>(m_pWindow, true);
     }
     m_pRenderer = std::make_unique<Renderer>(m_pBackend.get());
@@ -168,6 +160,29 @@ bool DesktopGame::Start() {
     return true;
 }
 
+WindowPlacement DesktopGame::PlaceWindow() const {
+    const UserDefault* settings = UserDefault::getInstance();
+    SavedWindow saved;
+    saved.width = settings->getIntegerForKey(kWindowWidthKey, 0);
+    saved.height = settings->getIntegerForKey(kWindowHeightKey, 0);
+    saved.fullscreen = settings->getBoolForKey(kWindowFullscreenKey, false);
+    // The window opens centred on the first display.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        usable = SDL_Rect{};
+    return ChooseWindowPlacement(m_options, saved, usable.w, usable.h, kWindowFrameWidth,
+                                 kWindowFrameHeight);
+}
+
+void DesktopGame::RememberWindow() {
+    if (!m_pWindow)
+        return;
+    UserDefault* settings = UserDefault::getInstance();
+    settings->setIntegerForKey(kWindowWidthKey, m_iWindowedWidth);
+    settings->setIntegerForKey(kWindowHeightKey, m_iWindowedHeight);
+    settings->setBoolForKey(kWindowFullscreenKey, m_bFullscreen);
+}
+
 void DesktopGame::RefitView() {
     if (!m_pWindow)
         return;
@@ -178,11 +193,13 @@ void DesktopGame::RefitView() {
     drawableH = static_cast<int>(output.height);
     m_fPixelScaleX = windowW > 0 ? static_cast<float>(drawableW) / windowW : 1.0f;
     m_fPixelScaleY = windowH > 0 ? static_cast<float>(drawableH) / windowH : 1.0f;
-    if (m_pView->getFrameSize() != output) {
+    if (m_pView->getFrameSize() == output)
+        return;
+    // Every scene, the running one and those waiting, is laid out again at the new size.
+    if (m_bStarted)
+        m_pApplication->applicationScreenSizeChanged(drawableW, drawableH);
+    else
         m_pView->setFrameSize(output.width, output.height);
-        if (m_bStarted)
-            NotifyResolutionChanged(output);
-    }
 }
 
 void DesktopGame::SetFullscreen(bool on) {
@@ -210,6 +227,9 @@ void DesktopGame::PollEvents() {
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // The size to come back to after fullscreen is the last windowed one.
+                if (!m_bFullscreen)
+                    SDL_GetWindowSize(m_pWindow, &m_iWindowedWidth, &m_iWindowedHeight);
                 RefitView();
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -368,6 +388,7 @@ void DesktopGame::Shutdown() {
         m_pFpsLabel = nullptr;
     }
     if (m_bStarted) {
+        RememberWindow();
         GameManager* manager = GameManager::Instance();
         if (manager->IsInitialised())
             manager->SaveUserDefault(true);

@@ -9,6 +9,7 @@
 #include <string>
 
 struct SDL_Window;
+struct WindowPlacement;
 class GameApplication;
 class RenderBackend;
 class Renderer;
@@ -38,6 +39,10 @@ private:
     void Apply(DesktopAction action);
     void SetFullscreen(bool on);
     void RefitView();
+    // The window's size and state from the command line, the last run and the display.
+    WindowPlacement PlaceWindow() const;
+    // Keeps the windowed size and the fullscreen state for the next run.
+    void RememberWindow();
     void WriteScreenshot(int frame, bool last);
     void Shutdown();
     void StartRequestedLevel();
@@ -54,6 +59,8 @@ private:
     View* m_pView = nullptr;
     bool m_bQuit = false;
     bool m_bFullscreen = false;
+    int m_iWindowedWidth = 0;
+    int m_iWindowedHeight = 0;
     bool m_bStarted = false;
     float m_fPixelScaleX = 1.0f;
     float m_fPixelScaleY = 1.0f;

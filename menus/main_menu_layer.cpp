@@ -23,8 +23,6 @@ constexpr float kWorldsPageHiddenOffset = -385.0f;
 constexpr float kButtonStep = 110.0f;
 constexpr float kTitleSpeed = 3.0f;
 constexpr float kCharacterSpeed = 3.0f;
-// The focused item is drawn a little larger, so keyboard and gamepad players see where it is.
-constexpr float kFocusScale = 1.1f;
 
 const char* const kCellFrames[] = {
     "sel_level_stars0.psd", "sel_level_stars1.psd",  "sel_level_stars2.psd",
@@ -42,6 +40,18 @@ bool HasSocialGaming() {
 // Buttons of the options column: sounds, music, (high scores, achievements,) about.
 int OptionButtonsAboveAbout() {
     return HasSocialGaming() ? 5 : 3;
+}
+
+Menu* CreatePageMenu(const std::vector<MenuItem*>& items) {
+    Menu* menu = Menu::createWithArray(items);
+    menu->setPosition(0.0f, 0.0f);
+    menu->setVisible(false);
+    menu->setFocusEnabled(true);
+    return menu;
+}
+
+float HalfOf(float length) {
+    return static_cast<float>(static_cast<int>(length)) / 2.0f;
 }
 
 void SetNormalImageIfChanged(MenuItemSprite* item, Sprite* picture) {
@@ -70,9 +80,6 @@ MainMenuLayer::~MainMenuLayer() {
             s->release();
         }
     }
-    if (m_pFocusMarked != nullptr) {
-        m_pFocusMarked->release();
-    }
     for (auto& cell : m_pLevelCellSprites) {
         for (Sprite* s : cell) {
             if (s != nullptr) {
@@ -94,51 +101,28 @@ bool MainMenuLayer::init() {
     m_iPage = m_iNextPage = m_iPreviousPage = EPage_None;
     m_iTitleState = m_iCharacterState = EMoveState_Away;
 
-    GameManager* manager = GameManager::Instance();
-    const float W = manager->GetDesignScreenWidth();
-    const float H = manager->GetDesignScreenHeight();
-    const float S = manager->GetUserInterfaceStart();
-    const float E = manager->GetUserInterfaceEnd();
-
     BuildTitle();
 
     m_pBoxesSprite = Sprite::createWithSpriteFrameName("ui_boxes.psd");
-    const Size boxes = m_pBoxesSprite->getContentSize();
-    m_pBoxesSprite->setPosition(std::trunc(E) - boxes.width / 2.0f, boxes.height / 2.0f);
-
     m_pCharacterSprite = Sprite::createWithSpriteFrameName("menu_character.psd");
     const Size character = m_pCharacterSprite->getContentSize();
     m_pCharacterSprite->setVisible(false);
     m_fCharacterRestY = 130.0f;
     m_fCharacterTopY = character.height * 1.5f + 130.0f;
     m_fCharacterHiddenY = -(character.height / 2.0f);
-    m_pCharacterSprite->setPosition(S + character.width * 0.4f, m_fCharacterHiddenY);
+    m_pCharacterSprite->setPositionY(m_fCharacterHiddenY);
 
     BuildMainPage();
     BuildOptionsPage();
     BuildWorldsPage();
     BuildLevelsPage();
 
-    m_fPageHiddenOffset[EPage_Main] = kMainPageHiddenOffset;
-    m_fPageHiddenOffset[EPage_Options] =
-        -(static_cast<float>(OptionButtonsAboveAbout() + 1) * kButtonStep + kButtonStep / 2.0f);
-    m_fPageHiddenOffset[EPage_Worlds] = kWorldsPageHiddenOffset;
-    if (MenuItemSprite* first = m_pLevelItems[0]) {
-        m_fPageHiddenOffset[EPage_Levels] =
-            -(first->getPositionY() + first->getContentSize().height / 2.0f);
-    }
-
-    const float centreX = static_cast<float>(static_cast<int>(W) / 2);
-    const float centreY = static_cast<float>(static_cast<int>(H) / 2);
     m_pAboutSprite = Sprite::create("credits.pvr");
-    m_pAboutSprite->setPosition(centreX, centreY);
     m_pAboutSprite->setVisible(false);
     m_pPageMenus[EPage_Levels]->setVisible(false);
+    m_pBackgroundSprite = Sprite::create("ui_background.pvr");
 
-    Sprite* background = Sprite::create("ui_background.pvr");
-    background->setPosition(centreX, centreY);
-
-    addChild(background, kBackgroundZ);
+    addChild(m_pBackgroundSprite, kBackgroundZ);
     for (Menu* menu : m_pPageMenus) {
         addChild(menu, kFrontZ);
     }
@@ -148,7 +132,90 @@ bool MainMenuLayer::init() {
     addChild(m_pTitleSprites[2], kFrontZ);
     addChild(m_pCharacterSprite, kFrontZ);
     addChild(m_pBoxesSprite, kPictureZ);
+    Layout();
     return true;
+}
+
+void MainMenuLayer::OnScreenResolutionChanged(float width, float height) {
+    MenuLayer::OnScreenResolutionChanged(width, height);
+    Layout();
+}
+
+// --- layout ---------------------------------------------------------------------------------
+
+void MainMenuLayer::PlaceButton(int page, int tag, float x, float y) {
+    if (MenuItemSprite* item = GetButton(page, tag)) {
+        item->setPosition(x, y);
+    }
+}
+
+void MainMenuLayer::Layout() {
+    GameManager* manager = GameManager::Instance();
+    const float W = manager->GetDesignScreenWidth();
+    const float H = manager->GetDesignScreenHeight();
+    const float S = manager->GetUserInterfaceStart();
+    const float E = manager->GetUserInterfaceEnd();
+    const float x = HalfOf(W);
+
+    Sprite* cloud = m_pTitleSprites[0];
+    const float cloudY = H - (cloud->getContentSize().height / 2.0f - 64.0f);
+    cloud->setPosition(W / 2.0f, cloudY);
+    m_pTitleSprites[1]->setPosition(W / 2.0f, cloudY + 55.0f);
+    m_pTitleSprites[2]->setPosition(W / 2.0f, cloudY - 55.0f);
+    if (m_iTitleState != EMoveState_Away) {
+        PlaceTitleWords();
+    }
+
+    const Size boxes = m_pBoxesSprite->getContentSize();
+    m_pBoxesSprite->setPosition(std::trunc(E) - boxes.width / 2.0f, boxes.height / 2.0f);
+    m_pCharacterSprite->setPositionX(S + m_pCharacterSprite->getContentSize().width * 0.4f);
+
+    PlaceButton(EPage_Main, ETag_Play, x, 385.0f);
+    PlaceButton(EPage_Main, ETag_Options, x, 275.0f);
+    PlaceButton(EPage_Main, ETag_MoreGames, x, 165.0f);
+    PlaceButton(EPage_Main, ETag_Quit, x, 55.0f);
+    const Vec2 box = m_pBoxesSprite->getPosition();
+    PlaceButton(EPage_Main, ETag_GameCircle, std::trunc(box.x) - 2.0f, std::trunc(box.y) - 217.0f);
+
+    const float y0 = static_cast<float>(OptionButtonsAboveAbout() + 1) * kButtonStep;
+    PlaceButton(EPage_Options, ETag_Sounds, x, y0);
+    PlaceButton(EPage_Options, ETag_Music, x, y0 - kButtonStep);
+    PlaceButton(EPage_Options, ETag_Highscores, x, y0 - 2 * kButtonStep);
+    PlaceButton(EPage_Options, ETag_Achievements, x, y0 - 3 * kButtonStep);
+    PlaceButton(EPage_Options, ETag_AboutUs, x, 220.0f);
+
+    PlaceButton(EPage_Worlds, ETag_World1, x, 330.0f);
+    PlaceButton(EPage_Worlds, ETag_World2, x, 220.0f);
+    PlaceButton(EPage_Worlds, ETag_World3, x, 110.0f);
+
+    for (int i = 0; i < kLevelsPerWorld; ++i) {
+        const float cellX = S + (E - S - 200.0f) / 6.0f * static_cast<float>(i % 7) + 100.0f;
+        const float cellY = (H - 110.0f) - 195.0f * static_cast<float>(i / 7);
+        PlaceButton(EPage_Levels, ETag_FirstLevel + i, cellX, cellY);
+    }
+    for (int page : {EPage_Options, EPage_Worlds, EPage_Levels}) {
+        if (MenuItemSprite* back = GetButton(page, ETag_Back)) {
+            const Size size = back->getContentSize();
+            back->setPosition(std::trunc(S) + size.width, size.height * 0.7f);
+        }
+    }
+
+    m_fPageHiddenOffset[EPage_Main] = kMainPageHiddenOffset;
+    m_fPageHiddenOffset[EPage_Options] =
+        -(static_cast<float>(OptionButtonsAboveAbout() + 1) * kButtonStep + kButtonStep / 2.0f);
+    m_fPageHiddenOffset[EPage_Worlds] = kWorldsPageHiddenOffset;
+    if (MenuItemSprite* first = m_pLevelItems[0]) {
+        m_fPageHiddenOffset[EPage_Levels] =
+            -(first->getPositionY() + first->getContentSize().height / 2.0f);
+    }
+    if (m_iPage >= 0 && m_iPage < kMenuPages) {
+        m_fPageTargetOffset = m_fPageHiddenOffset[m_iPage];
+    }
+
+    const float centreX = static_cast<float>(static_cast<int>(W) / 2);
+    const float centreY = static_cast<float>(static_cast<int>(H) / 2);
+    m_pAboutSprite->setPosition(centreX, centreY);
+    m_pBackgroundSprite->setPosition(centreX, centreY);
 }
 
 // --- building -------------------------------------------------------------------------------
@@ -172,118 +239,68 @@ MyMenuItem* MainMenuLayer::CreateButton(const char* frame, int tag, float x, flo
 }
 
 void MainMenuLayer::BuildTitle() {
-    GameManager* manager = GameManager::Instance();
-    const float W = manager->GetDesignScreenWidth();
-    const float H = manager->GetDesignScreenHeight();
-    Sprite* cloud = Sprite::createWithSpriteFrameName("title_cloud.psd");
-    Sprite* first = Sprite::createWithSpriteFrameName("title_zorblet.psd");
-    Sprite* second = Sprite::createWithSpriteFrameName("title_quimble.psd");
-    const float cloudY = H - (cloud->getContentSize().height / 2.0f - 64.0f);
-    cloud->setPosition(W / 2.0f, cloudY);
-    first->setPosition(W / 2.0f, cloudY + 55.0f);
-    second->setPosition(W / 2.0f, cloudY - 55.0f);
-    m_pTitleSprites[0] = cloud;
-    m_pTitleSprites[1] = first;
-    m_pTitleSprites[2] = second;
+    m_pTitleSprites[0] = Sprite::createWithSpriteFrameName("title_cloud.psd");
+    m_pTitleSprites[1] = Sprite::createWithSpriteFrameName("title_zorblet.psd");
+    m_pTitleSprites[2] = Sprite::createWithSpriteFrameName("title_quimble.psd");
     for (Sprite* s : m_pTitleSprites) {
         s->setVisible(false);
     }
 }
 
-namespace {
-
-Menu* CreatePageMenu(const std::vector<MenuItem*>& items) {
-    Menu* menu = Menu::createWithArray(items);
-    menu->setPosition(0.0f, 0.0f);
-    menu->setVisible(false);
-    menu->setFocusEnabled(true);
-    return menu;
-}
-
-float HalfOf(float length) {
-    return static_cast<float>(static_cast<int>(length)) / 2.0f;
-}
-
-} // namespace
-
+// The pages' items are placed by Layout.
 void MainMenuLayer::BuildMainPage() {
-    GameManager* manager = GameManager::Instance();
-    const float x = HalfOf(manager->GetDesignScreenWidth());
     std::vector<MenuItem*> items = {
-        CreateButton("btn_play.psd", ETag_Play, x, 385.0f),
-        CreateButton("btn_options.psd", ETag_Options, x, 275.0f),
-        CreateButton("btn_moregames.psd", ETag_MoreGames, x, 165.0f),
-        CreateButton("btn_quit.psd", ETag_Quit, x, 55.0f),
+        CreateButton("btn_play.psd", ETag_Play, 0.0f, 0.0f),
+        CreateButton("btn_options.psd", ETag_Options, 0.0f, 0.0f),
+        CreateButton("btn_moregames.psd", ETag_MoreGames, 0.0f, 0.0f),
+        CreateButton("btn_quit.psd", ETag_Quit, 0.0f, 0.0f),
     };
     if (GetStore() == EStorePlatform_Amazon) {
-        const Vec2 box = m_pBoxesSprite->getPosition();
-        items.push_back(CreateButton("btn_gamecircle.psd", ETag_GameCircle,
-                                     std::trunc(box.x) - 2.0f, std::trunc(box.y) - 217.0f));
+        items.push_back(CreateButton("btn_gamecircle.psd", ETag_GameCircle, 0.0f, 0.0f));
     }
     m_pPageMenus[EPage_Main] = CreatePageMenu(items);
 }
 
 void MainMenuLayer::BuildOptionsPage() {
-    GameManager* manager = GameManager::Instance();
-    const float x = HalfOf(manager->GetDesignScreenWidth());
-    const float S = manager->GetUserInterfaceStart();
     m_pSoundsOnSprite = CreateRetainedFrameSprite("btn_soundson.psd");
     m_pSoundsOffSprite = CreateRetainedFrameSprite("btn_soundsoff.psd");
     m_pMusicOnSprite = CreateRetainedFrameSprite("btn_musicon.psd");
     m_pMusicOffSprite = CreateRetainedFrameSprite("btn_musicoff.psd");
-
-    const float y0 = static_cast<float>(OptionButtonsAboveAbout() + 1) * kButtonStep;
-    m_pSoundsItem = CreateButton(m_pSoundsOnSprite, ETag_Sounds, x, y0);
-    m_pMusicItem = CreateButton(m_pMusicOnSprite, ETag_Music, x, y0 - kButtonStep);
+    m_pSoundsItem = CreateButton(m_pSoundsOnSprite, ETag_Sounds, 0.0f, 0.0f);
+    m_pMusicItem = CreateButton(m_pMusicOnSprite, ETag_Music, 0.0f, 0.0f);
     std::vector<MenuItem*> items = {m_pSoundsItem, m_pMusicItem};
     if (HasSocialGaming()) {
-        items.push_back(
-            CreateButton("btn_highscores.psd", ETag_Highscores, x, y0 - 2 * kButtonStep));
-        items.push_back(
-            CreateButton("btn_achievements.psd", ETag_Achievements, x, y0 - 3 * kButtonStep));
+        items.push_back(CreateButton("btn_highscores.psd", ETag_Highscores, 0.0f, 0.0f));
+        items.push_back(CreateButton("btn_achievements.psd", ETag_Achievements, 0.0f, 0.0f));
     }
-    items.push_back(CreateButton("btn_aboutus.psd", ETag_AboutUs, x, 220.0f));
-    Sprite* back = Sprite::createWithSpriteFrameName("btn_back.psd");
-    const Size backSize = back->getContentSize();
-    items.push_back(
-        CreateButton(back, ETag_Back, std::trunc(S) + backSize.width, backSize.height * 0.7f));
+    items.push_back(CreateButton("btn_aboutus.psd", ETag_AboutUs, 0.0f, 0.0f));
+    items.push_back(CreateButton("btn_back.psd", ETag_Back, 0.0f, 0.0f));
     m_pPageMenus[EPage_Options] = CreatePageMenu(items);
 }
 
 void MainMenuLayer::BuildWorldsPage() {
-    GameManager* manager = GameManager::Instance();
-    const float x = HalfOf(manager->GetDesignScreenWidth());
-    const float S = manager->GetUserInterfaceStart();
     m_pWorldSprites[0] = CreateRetainedFrameSprite("btn_world2.psd");
     m_pWorldLockedSprites[0] = CreateRetainedFrameSprite("btn_world2_locked.psd");
     m_pWorldSprites[1] = CreateRetainedFrameSprite("btn_world3.psd");
     m_pWorldLockedSprites[1] = CreateRetainedFrameSprite("btn_world3_locked.psd");
-    m_pWorldItems[0] = CreateButton(m_pWorldSprites[0], ETag_World2, x, 220.0f);
-    m_pWorldItems[1] = CreateButton(m_pWorldSprites[1], ETag_World3, x, 110.0f);
-    Sprite* back = Sprite::createWithSpriteFrameName("btn_back.psd");
-    const Size backSize = back->getContentSize();
+    m_pWorldItems[0] = CreateButton(m_pWorldSprites[0], ETag_World2, 0.0f, 0.0f);
+    m_pWorldItems[1] = CreateButton(m_pWorldSprites[1], ETag_World3, 0.0f, 0.0f);
     m_pPageMenus[EPage_Worlds] = CreatePageMenu({
-        CreateButton("btn_world1.psd", ETag_World1, x, 330.0f),
+        CreateButton("btn_world1.psd", ETag_World1, 0.0f, 0.0f),
         m_pWorldItems[0],
         m_pWorldItems[1],
-        CreateButton(back, ETag_Back, std::trunc(S) + backSize.width, backSize.height * 0.7f),
+        CreateButton("btn_back.psd", ETag_Back, 0.0f, 0.0f),
     });
 }
 
 void MainMenuLayer::BuildLevelsPage() {
-    GameManager* manager = GameManager::Instance();
-    const float H = manager->GetDesignScreenHeight();
-    const float S = manager->GetUserInterfaceStart();
-    const float E = manager->GetUserInterfaceEnd();
     std::vector<MenuItem*> items;
     items.reserve(kLevelsPerWorld + 1);
     for (int i = 0; i < kLevelsPerWorld; ++i) {
         for (int p = 0; p < kCellPictures; ++p) {
             m_pLevelCellSprites[i][p] = CreateRetainedFrameSprite(kCellFrames[p]);
         }
-        const float x = S + (E - S - 200.0f) / 6.0f * static_cast<float>(i % 7) + 100.0f;
-        const float y = (H - 110.0f) - 195.0f * static_cast<float>(i / 7);
-        MyMenuItem* item = CreateButton(m_pLevelCellSprites[i][0], ETag_FirstLevel + i, x, y);
+        MyMenuItem* item = CreateButton(m_pLevelCellSprites[i][0], ETag_FirstLevel + i, 0.0f, 0.0f);
         char text[8];
         std::snprintf(text, sizeof(text), "%i", i + 1);
         item->SetLabelText(text);
@@ -291,10 +308,7 @@ void MainMenuLayer::BuildLevelsPage() {
         m_pLevelItems[i] = item;
         items.push_back(item);
     }
-    Sprite* back = Sprite::createWithSpriteFrameName("btn_back.psd");
-    const Size backSize = back->getContentSize();
-    items.push_back(
-        CreateButton(back, ETag_Back, std::trunc(S) + backSize.width, backSize.height * 0.7f));
+    items.push_back(CreateButton("btn_back.psd", ETag_Back, 0.0f, 0.0f));
     m_pPageMenus[EPage_Levels] = CreatePageMenu(items);
 }
 
@@ -462,7 +476,7 @@ void MainMenuLayer::update(float dt) {
     UpdateTitle(dt);
     UpdateCharacter(dt);
     MenuLayer::update(dt);
-    UpdateFocusMark();
+    EnablePageUnlessCovered();
 }
 
 void MainMenuLayer::UpdatePageSlide(float dt) {
@@ -516,6 +530,10 @@ void MainMenuLayer::UpdateTitle(float dt) {
     if (m_iTitleState == EMoveState_Away) {
         return;
     }
+    PlaceTitleWords();
+}
+
+void MainMenuLayer::PlaceTitleWords() {
     const float W = GameManager::Instance()->GetDesignScreenWidth();
     Sprite* cloud = m_pTitleSprites[0];
     Sprite* first = m_pTitleSprites[1];
@@ -562,10 +580,10 @@ void MainMenuLayer::UpdateCharacter(float dt) {
 void MainMenuLayer::OnCloseTamsikAd() {
     MenuLayer::OnCloseTamsikAd();
     // The page takes keys and touches again at once, not only from the next frame.
-    UpdateFocusMark();
+    EnablePageUnlessCovered();
 }
 
-void MainMenuLayer::UpdateFocusMark() {
+void MainMenuLayer::EnablePageUnlessCovered() {
     Menu* menu = GetPageMenu(m_iPage);
     // While the cross-promotion overlay covers the menu, keys and gamepad must not work the
     // page beneath it, just as its touches do not.
@@ -574,19 +592,6 @@ void MainMenuLayer::UpdateFocusMark() {
         overlay != nullptr && overlay->getParent() == getParent() && overlay->isVisible();
     if (menu != nullptr && menu->isEnabled() == covered) {
         menu->setEnabled(!covered);
-    }
-    MenuItem* focused = menu != nullptr && menu->isVisible() ? menu->getFocusedItem() : nullptr;
-    if (focused == m_pFocusMarked) {
-        return;
-    }
-    if (m_pFocusMarked != nullptr) {
-        m_pFocusMarked->setScale(1.0f);
-        m_pFocusMarked->release();
-    }
-    m_pFocusMarked = focused;
-    if (focused != nullptr) {
-        focused->retain();
-        focused->setScale(kFocusScale);
     }
 }
 

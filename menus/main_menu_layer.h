@@ -73,6 +73,7 @@ public:
     void MenuCallback(Ref* sender) override;
     void OnBack() override;
     void OnCloseTamsikAd() override;
+    void OnScreenResolutionChanged(float width, float height) override;
     bool onTouchBegan(Touch* touch, Event* event) override;
 
     void ShowMenu(int page, bool now);
@@ -121,13 +122,18 @@ private:
     void BuildOptionsPage();
     void BuildWorldsPage();
     void BuildLevelsPage();
+    // Places every node for the current design screen, at creation and after a resize.
+    void Layout();
+    void PlaceButton(int page, int tag, float x, float y);
+    // The title words where the title's progress puts them (they slide in from both sides).
+    void PlaceTitleWords();
     void RefreshLevelCells();
     void RefreshWorldButtons();
     int GetLevelStateShown(int levelIndex) const;
     void UpdatePageSlide(float dt);
     void UpdateTitle(float dt);
     void UpdateCharacter(float dt);
-    void UpdateFocusMark();
+    void EnablePageUnlessCovered();
     bool OnPictureAreaTouch(const Vec2& location);
 
     int m_iPage = EPage_None;
@@ -165,6 +171,5 @@ private:
     Sprite* m_pBoxesSprite = nullptr;
     Sprite* m_pCharacterSprite = nullptr;
     Sprite* m_pAboutSprite = nullptr;
-    // The item that wears the focus mark (desktop keyboard and gamepad).
-    MenuItem* m_pFocusMarked = nullptr;
+    Sprite* m_pBackgroundSprite = nullptr;
 };

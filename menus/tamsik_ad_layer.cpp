@@ -97,24 +97,17 @@ bool TamsikAdLayer::init() {
         return false;
     }
     GameManager* manager = GameManager::Instance();
-    const float W = manager->GetDesignScreenWidthIPad();
-    const float H = manager->GetDesignScreenHeightIPad();
-    setContentSize(Size(W, H));
-    setAnchorPoint(Vec2(0.0f, 0.0f));
-    setScale(manager->GetSizeScaleFactorIPad());
     // Shown only through OnShow.
     setVisible(false);
 
-    Sprite* background = Sprite::create("empty_texture.png");
-    background->setColor(Color3B(0, 0, 0));
-    background->setOpacity(kBackgroundOpacity);
-    background->setTextureRect(Rect(0.0f, 0.0f, W, H));
-    background->setAnchorPoint(Vec2(0.0f, 0.0f));
-    background->setPosition(0.0f, 0.0f);
-    addChild(background, kBackgroundZ);
+    m_pBackgroundSprite = Sprite::create("empty_texture.png");
+    m_pBackgroundSprite->setColor(Color3B(0, 0, 0));
+    m_pBackgroundSprite->setOpacity(kBackgroundOpacity);
+    m_pBackgroundSprite->setAnchorPoint(Vec2(0.0f, 0.0f));
+    m_pBackgroundSprite->setPosition(0.0f, 0.0f);
+    addChild(m_pBackgroundSprite, kBackgroundZ);
 
     m_pBannerSprite = Sprite::create();
-    m_pBannerSprite->setPosition(std::trunc(W) * 0.5f, std::trunc(H) * 0.5f - 60.0f);
     m_pBannerSprite->setScale(kBannerScale);
     addChild(m_pBannerSprite, kBannerZ);
 
@@ -122,11 +115,30 @@ bool TamsikAdLayer::init() {
     addChild(m_pPlayNowSprite, kPlayNowZ);
     m_pCloseSprite = Sprite::create("ad_close.png");
     addChild(m_pCloseSprite, kCloseZ);
+    Layout();
 
     m_vCandidates =
         GetCandidateTitles(manager->GetAndroidPlatform(), AppConfig::Instance()->getGameID());
     SetUpRotation();
     return true;
+}
+
+void TamsikAdLayer::OnScreenResolutionChanged(float width, float height) {
+    GameLayer::OnScreenResolutionChanged(width, height);
+    Layout();
+}
+
+// The overlay measures itself with the tablet metrics, whatever the game's own choice.
+void TamsikAdLayer::Layout() {
+    GameManager* manager = GameManager::Instance();
+    const float W = manager->GetDesignScreenWidthIPad();
+    const float H = manager->GetDesignScreenHeightIPad();
+    setContentSize(Size(W, H));
+    setAnchorPoint(Vec2(0.0f, 0.0f));
+    setScale(manager->GetSizeScaleFactorIPad());
+    m_pBackgroundSprite->setTextureRect(Rect(0.0f, 0.0f, W, H));
+    m_pBannerSprite->setPosition(std::trunc(W) * 0.5f, std::trunc(H) * 0.5f - 60.0f);
+    PlaceButtons();
 }
 
 void TamsikAdLayer::SetUpRotation() {

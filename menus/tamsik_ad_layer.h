@@ -22,6 +22,7 @@ public:
     bool init() override;
     void OnShow() override;
     void OnHide() override;
+    void OnScreenResolutionChanged(float width, float height) override;
     bool onTouchBegan(Touch* touch, Event* event) override;
 
     // The titles offered in `store` that have a banner, ascending, without `ownTitle`.
@@ -48,6 +49,8 @@ private:
     int TakeNextTitle();
     bool IsCandidate(int title) const;
     void PlaceButtons();
+    // Size, scale, dimmed background and banner for the current design screen.
+    void Layout();
     // Takes the overlay off the screen and tells the running scene it was closed.
     void Close();
 
@@ -56,6 +59,7 @@ private:
     std::vector<int> m_vCandidates;
     std::vector<int> m_vRotation;
     int m_iNextIndex = 0;
+    Sprite* m_pBackgroundSprite = nullptr;
     Sprite* m_pBannerSprite = nullptr;
     Sprite* m_pCloseSprite = nullptr;
     Sprite* m_pPlayNowSprite = nullptr;

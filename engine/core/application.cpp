@@ -1,6 +1,7 @@
 #include "engine/core/application.h"
 
 #include "engine/core/director.h"
+#include "engine/core/view.h"
 #include "engine/platform/open_url.h"
 #include "engine/platform/platform_info.h"
 
@@ -19,6 +20,11 @@ Application::Application() {
 Application::~Application() {
     if (g_pApplication == this)
         g_pApplication = nullptr;
+}
+
+void Application::applicationScreenSizeChanged(int width, int height) {
+    if (View* view = Director::getInstance()->getView())
+        view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
 }
 
 Application::Platform Application::getTargetPlatform() const {

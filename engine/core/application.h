@@ -39,6 +39,10 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // The front end calls this when the surface got a new size in pixels (a window resized,
+    // fullscreen entered or left, a device turned): the view takes the new frame size, and the
+    // game lays every screen out again for it.
+    virtual void applicationScreenSizeChanged(int width, int height);
 
     // Linux on the desktop build, Android when built with ZORBLET_ANDROID.
     Platform getTargetPlatform() const;

@@ -92,6 +92,20 @@ void MenuItemSprite::updateImagesVisibility() {
             m_pNormal->setColor(m_normalColor);
         m_bPressedTint = false;
     }
+
+    static constexpr float kFocusScale = 1.1f;
+    const bool marked = m_bEnabled && m_bFocused && !m_pSelected;
+    if (marked && !m_bFocusMarked) {
+        m_fUnmarkedScaleX = getScaleX();
+        m_fUnmarkedScaleY = getScaleY();
+        setScaleX(m_fUnmarkedScaleX * kFocusScale);
+        setScaleY(m_fUnmarkedScaleY * kFocusScale);
+        m_bFocusMarked = true;
+    } else if (!marked && m_bFocusMarked) {
+        setScaleX(m_fUnmarkedScaleX);
+        setScaleY(m_fUnmarkedScaleY);
+        m_bFocusMarked = false;
+    }
 }
 
 void MenuItemSprite::selected() {

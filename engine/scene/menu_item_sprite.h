@@ -4,7 +4,9 @@
 
 // A menu item drawn with images (any nodes, normally sprites): the normal one, the selected
 // one while held or focused, the disabled one while disabled. Missing images fall back to
-// the normal one. The item's content size is the normal image's.
+// the normal one; an item without a selected image is drawn a little larger while focused,
+// so a keyboard or gamepad player sees where the focus is. The item's content size is the
+// normal image's.
 class MenuItemSprite : public MenuItem {
 public:
     static MenuItemSprite* create(Node* normal, Node* selected, Callback callback = nullptr);
@@ -36,4 +38,8 @@ protected:
     // Without a selected image a held item darkens its normal one; its own colour comes back.
     bool m_bPressedTint = false;
     Color3B m_normalColor;
+    // The scale the item had before the focus mark enlarged it.
+    bool m_bFocusMarked = false;
+    float m_fUnmarkedScaleX = 1.0f;
+    float m_fUnmarkedScaleY = 1.0f;
 };

@@ -4,6 +4,7 @@
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
+#include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/view.h"
 #include "engine/platform/file_utils.h"
@@ -108,6 +109,23 @@ Harness::~Harness() {
         std::error_code ignored;
         std::filesystem::remove_all(m_writablePath, ignored);
     }
+}
+
+void Harness::resize(float width, float height) {
+    std::unique_ptr<RenderBackend> backend;
+    if (m_backendKind == Backend::Software)
+        backend =
+            std::make_unique<SoftwareBackend>(static_cast<int>(width), static_cast<int>(height));
+    else
+        backend = std::make_unique<NullBackend>(Size(width, height));
+    auto renderer = std::make_unique<Renderer>(backend.get());
+    getDirector()->setRenderer(renderer.get());
+    m_pRenderer = std::move(renderer);
+    m_pBackend = std::move(backend);
+    if (Application* app = Application::getInstance())
+        app->applicationScreenSizeChanged(static_cast<int>(width), static_cast<int>(height));
+    else
+        m_pView->setFrameSize(width, height);
 }
 
 Director* Harness::getDirector() const {

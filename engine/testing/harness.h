@@ -64,6 +64,10 @@ public:
     void step(int frames = 1);
     // Runs whole frames until at least `seconds` have passed.
     void stepSeconds(float seconds);
+    // The surface gets a new size, as a resized window or a turned device gives it: a fresh
+    // output of that size, and the application (when there is one) told as a front end
+    // tells it. Takes effect in the next frame drawn.
+    void resize(float width, float height);
     // Starts `scene` and runs the frame that switches to it.
     void runScene(Scene* scene);
     Scene* getRunningScene() const;

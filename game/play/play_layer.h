@@ -58,6 +58,9 @@ public:
     void OnHide() override;
     void OnInterstitialAdClosed() override;
     void OnApplicationEnterBackground() override;
+    void OnScreenResolutionChanged(float width, float height) override;
+    // The back key: in the pause menu it resumes, in the use-token menu it says no.
+    void onKeyPressed(EventKeyboard::KeyCode key, Event* event) override;
     void MenuCallback(Ref* sender) override;
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onMouseDown(EventMouse* event) override;
@@ -81,6 +84,8 @@ public:
     void RequestBigJump();
 
     // --- callbacks of the level objects (PlayWorld) -----------------------------------------
+    // The world's frame (1024 x 768, S = 64) whatever the window, so a run is the same on
+    // every screen; GetWorldToScreenScale maps it onto the design screen when drawing.
     float GetDesignWidth() const override { return m_fDesignWidth; }
     float GetDesignHeight() const override { return m_fDesignHeight; }
     float GetUnitBlockSize() const override { return m_fUnitBlockSize; }
@@ -159,6 +164,11 @@ public:
     void PrepareWorldBackground();
     void UpdateWorldBackground();
     void RefreshHUD();
+    // The design screen the HUD, messages, menus and background are laid out on, and the
+    // scale from the world's frame to it (design width / 1024).
+    float GetScreenWidth() const { return m_fScreenWidth; }
+    float GetScreenHeight() const { return m_fScreenHeight; }
+    float GetWorldToScreenScale() const { return m_fWorldToScreen; }
 
     // --- screen nodes and menu state, for the front end and tests ---------------------------
     Node* GetHUDNode() const { return m_pHUDNode; }
@@ -249,6 +259,17 @@ private:
     void CreateWorldBackground();
     void CreatePauseMenu();
     void CreateUseTokenMenu();
+    // Places every screen node for the current design screen; a layout made again after a
+    // resize equals the one a fresh start at that size makes.
+    void LayoutScreen();
+    void LayoutHUD();
+    void LayoutMessages();
+    void LayoutMenus();
+    // The message of the current state where its phase and time put it.
+    void PlaceStateMessage();
+    void PlaceShownMenu();
+    // The scroll position and first piece of the background from the distance it travelled.
+    void SyncBackgroundScroll();
     MyMenuItem* CreateMenuButton(Menu* menu, const char* frame, int tag, float x, float y);
     void PlaceMenu(Menu* menu, float y);
     void SetTokenLabelsOpacity(float fraction);
@@ -293,10 +314,14 @@ private:
     int m_iPooledObjects = 0;
     bool m_bLevelSetUp = false;
 
-    // design metrics, fixed at construction
+    // the world's fixed frame
     float m_fDesignWidth = 0.0f;
     float m_fDesignHeight = 0.0f;
     float m_fUnitBlockSize = 0.0f;
+    // the design screen it is drawn on, laid out again when the window changes
+    float m_fScreenWidth = 0.0f;
+    float m_fScreenHeight = 0.0f;
+    float m_fWorldToScreen = 1.0f;
 
     // screen nodes
     SpriteBatchNode* m_pBatchNode = nullptr;
@@ -328,6 +353,9 @@ private:
     Sprite** m_pWorldBackground = nullptr;
     float m_fBackgroundScrollX = 0.0f;
     int m_iBackgroundFirstPiece = 1;
+    // How far the background has scrolled since the level was prepared, in the world's units:
+    // the scroll position on screen follows from it at any screen size.
+    float m_fBackgroundTravel = 0.0f;
 
     // menus
     int m_iPreviousMenu = -1;

@@ -6,10 +6,12 @@
 #include "engine/core/touch.h"
 #include "engine/scene/sprite.h"
 #include "game/play/play_layer.h"
+#include "ui/my_menu_item.h"
 
 namespace {
 constexpr int kPauseMenu = 0;
-}
+constexpr int kTokenMenu = 1;
+} // namespace
 
 bool PlayLayer::onTouchBegan(Touch* touch, Event*) {
     if (!isVisible() || !IsValidWorldIndex(m_iWorld))
@@ -31,10 +33,10 @@ bool PlayLayer::onTouchBegan(Touch* touch, Event*) {
             break;
         }
         const float s = gm->GetSizeScaleFactor();
-        const float top = (m_fDesignHeight - GetHUDDeltaY()) * s;
+        const float top = (m_fScreenHeight - GetHUDDeltaY()) * s;
         if (p.y >= top)
             break; // the band under the banner
-        if (p.x < m_fDesignWidth * 0.5f * s)
+        if (p.x < m_fScreenWidth * 0.5f * s)
             RequestSmallJump();
         else
             RequestBigJump();
@@ -76,6 +78,16 @@ bool PlayLayer::OnPauseButton() {
     PauseGame(true);
     PlaySound("btn_tap");
     return true;
+}
+
+void PlayLayer::onKeyPressed(EventKeyboard::KeyCode key, Event*) {
+    // Escape goes back in every menu; in the pause menu back is the game.
+    if (!isVisible() || key != EventKeyboard::KeyCode::KEY_BACK)
+        return;
+    if (m_iMenu == kPauseMenu && m_pMenuButtons[0])
+        MenuCallback(m_pMenuButtons[0]);
+    else if (m_iMenu == kTokenMenu && m_pMenuButtons[4])
+        MenuCallback(m_pMenuButtons[4]);
 }
 
 void PlayLayer::onMouseDown(EventMouse* event) {

@@ -82,7 +82,8 @@ void PlayLayer::update(float elapsed) {
 
     if (!m_pPlayer->IsMovingOut() && !m_pPlayer->IsCollided() && !m_pPlayer->IsLevelFailed() &&
         (m_iPlayState == EPlayState_Playing || m_iPlayState == EPlayState_Failed)) {
-        m_fBackgroundScrollX -= m_fSpeed * 0.1f * dt;
+        m_fBackgroundTravel += m_fSpeed * 0.1f * dt;
+        SyncBackgroundScroll();
         UpdateWorldBackground();
     }
 
@@ -109,8 +110,6 @@ void PlayLayer::RequestBigJump() {
 // --- states ---------------------------------------------------------------------------------
 
 void PlayLayer::HandleReadyState(float dt) {
-    const float centre = m_fDesignWidth * 0.5f;
-    const float x0 = MessageOffscreenDistance(m_pTapToStartSprite);
     if (m_iMessagePhase == EMessagePhase_In) {
         m_fMessageTime += kMessageRate * dt;
         if (m_fMessageTime >= 1.0f) {
@@ -130,7 +129,7 @@ void PlayLayer::HandleReadyState(float dt) {
         }
         if (m_iPlayState == EPlayState_ReadyAfterFade && m_iMessagePhase == EMessagePhase_In)
             SetFadeOpacity(1.0f - m_fMessageTime);
-        LayoutMessage(m_pTapToStartSprite, centre + x0 * (1.0f - m_fMessageTime));
+        PlaceStateMessage();
     } else if (m_iMessagePhase == EMessagePhase_Out) {
         m_fMessageTime -= kMessageRate * dt;
         if (m_fMessageTime <= 0.0f) {
@@ -148,7 +147,7 @@ void PlayLayer::HandleReadyState(float dt) {
             }
             return;
         }
-        LayoutMessage(m_pTapToStartSprite, centre - x0 * (1.0f - m_fMessageTime));
+        PlaceStateMessage();
     }
 }
 
@@ -184,21 +183,17 @@ void PlayLayer::HandleFailedState(float dt) {
 }
 
 bool PlayLayer::HandleLevelCompleteState(float dt) {
-    const float centre = m_fDesignWidth * 0.5f;
-    const float x0 = MessageOffscreenDistance(m_pLevelCompleteSprite);
     AnimateShareIcon(dt);
     if (m_iMessagePhase == EMessagePhase_In) {
         m_fMessageTime += kMessageRate * dt;
-        float t = m_fMessageTime;
         if (m_fMessageTime > 1.0f) {
-            t = 1.0f;
             m_fMessageTime = 1.0f;
             m_iMessagePhase = EMessagePhase_Shown;
             // From here on a normal completion counts seconds of rest.
             if (!m_bSkipLevel)
                 m_fMessageTime = 0.0f;
         }
-        LayoutMessage(m_pLevelCompleteSprite, centre + x0 * (1.0f - t));
+        PlaceStateMessage();
     } else if (m_iMessagePhase == EMessagePhase_Shown) {
         if (!m_bSkipLevel) {
             if (m_fMessageTime < kShareIconDelay) {
@@ -232,7 +227,7 @@ bool PlayLayer::HandleLevelCompleteState(float dt) {
     } else if (m_iMessagePhase == EMessagePhase_Out) {
         m_fMessageTime += kMessageRate * dt;
         SetFadeOpacity(std::clamp(m_fMessageTime, 0.0f, 1.0f));
-        LayoutMessage(m_pLevelCompleteSprite, centre - x0 * std::min(m_fMessageTime, 1.0f));
+        PlaceStateMessage();
         if (m_fMessageTime >= 1.0f) {
             m_fMessageTime = 1.0f;
             GameManager* gm = GameManager::Instance();
@@ -249,16 +244,13 @@ bool PlayLayer::HandleLevelCompleteState(float dt) {
 }
 
 bool PlayLayer::HandleWorldCompleteState(float dt) {
-    const float centre = m_fDesignWidth * 0.5f;
-    Sprite* message = m_pWorldCompleteSprites[m_iWorld];
-    const float x0 = MessageOffscreenDistance(message);
     if (m_iMessagePhase == EMessagePhase_In) {
         m_fMessageTime += kMessageRate * dt;
         if (m_fMessageTime > 1.0f) {
             m_fMessageTime = 1.0f;
             m_iMessagePhase = EMessagePhase_Shown;
         }
-        LayoutMessage(message, centre + x0 * (1.0f - m_fMessageTime));
+        PlaceStateMessage();
     } else if (m_iMessagePhase == EMessagePhase_Out) {
         m_fMessageTime -= kMessageRate * dt;
         if (m_fMessageTime <= 0.0f) {
@@ -266,7 +258,7 @@ bool PlayLayer::HandleWorldCompleteState(float dt) {
             SetFadeOpacity(1.0f);
             return FinishLevelAndContinue();
         }
-        LayoutMessage(message, centre - x0 * (1.0f - m_fMessageTime));
+        PlaceStateMessage();
     }
     SetFadeOpacity(1.0f - m_fMessageTime);
     return true;

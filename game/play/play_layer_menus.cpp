@@ -45,51 +45,72 @@ MyMenuItem* PlayLayer::CreateMenuButton(Menu* menu, const char* frame, int tag, 
 }
 
 void PlayLayer::CreatePauseMenu() {
-    const float W = m_fDesignWidth;
-    const float H = m_fDesignHeight;
     m_pPauseMenu = Menu::create();
     m_pPauseMenu->setPosition(0.0f, 0.0f);
     m_pPauseMenu->setVisible(false);
     m_pHUDNode->addChild(m_pPauseMenu, kMenuZ);
-    MyMenuItem* resume = CreateMenuButton(m_pPauseMenu, "btn_resume.psd", kResume, W * 0.5f, 0.0f);
-    const float half = resume ? resume->getContentSize().height * 0.5f : 0.0f;
-    const float y0 = std::trunc((H + 330.0f) * 0.5f - half);
-    if (resume)
-        resume->setPosition(W * 0.5f, y0);
-    CreateMenuButton(m_pPauseMenu, "btn_quittomenu.psd", kQuitToMenu, W * 0.5f, y0 - kButtonStep);
-    CreateMenuButton(m_pPauseMenu, "btn_usetoken.psd", kUseToken, W * 0.5f,
-                     y0 - 2.0f * kButtonStep);
-    m_fPauseMenuSlide = -(y0 + 55.0f);
+    CreateMenuButton(m_pPauseMenu, "btn_resume.psd", kResume, 0.0f, 0.0f);
+    CreateMenuButton(m_pPauseMenu, "btn_quittomenu.psd", kQuitToMenu, 0.0f, 0.0f);
+    CreateMenuButton(m_pPauseMenu, "btn_usetoken.psd", kUseToken, 0.0f, 0.0f);
 }
 
 void PlayLayer::CreateUseTokenMenu() {
-    const float W = m_fDesignWidth;
     m_pTokenMenu = Menu::create();
     m_pTokenMenu->setPosition(0.0f, 0.0f);
     m_pTokenMenu->setVisible(false);
     m_pHUDNode->addChild(m_pTokenMenu, kMenuZ);
-    MyMenuItem* yes = CreateMenuButton(m_pTokenMenu, "btn_yes.psd", kYes, W * 0.5f, 0.0f);
-    const float h = yes ? yes->getContentSize().height : 0.0f;
-    const float y1 = std::trunc(2.0f * h);
-    if (yes)
-        yes->setPosition(W * 0.5f, y1);
-    CreateMenuButton(m_pTokenMenu, "btn_no.psd", kNo, W * 0.5f, y1 - kButtonStep);
-    m_fTokenMenuSlide = -(y1 + 55.0f);
+    CreateMenuButton(m_pTokenMenu, "btn_yes.psd", kYes, 0.0f, 0.0f);
+    CreateMenuButton(m_pTokenMenu, "btn_no.psd", kNo, 0.0f, 0.0f);
 
     // The question rides with the menu, so it slides in and out with the buttons.
     const char* texts[3] = {"are you sure", "you want to use a token",
                             "to skip the current level?"};
-    const float rows[3] = {2.0f, 1.6f, 1.2f};
     for (int i = 0; i < 3; ++i) {
         Label* label = Label::createWithBMFont("font.fnt", texts[i]);
         if (!label)
             continue;
         label->setScale(0.9f);
-        label->setPosition(W * 0.5f, y1 + h * rows[i]);
         label->setVisible(false);
         m_pTokenMenu->addChild(label, 1);
         m_pTokenLabels[i] = label;
     }
+}
+
+void PlayLayer::LayoutMenus() {
+    const float W = m_fScreenWidth;
+    const float H = m_fScreenHeight;
+    MyMenuItem* resume = m_pMenuButtons[kResume];
+    const float half = resume ? resume->getContentSize().height * 0.5f : 0.0f;
+    const float y0 = std::trunc((H + 330.0f) * 0.5f - half);
+    const float pauseRows[3] = {y0, y0 - kButtonStep, y0 - 2.0f * kButtonStep};
+    for (int tag : {kResume, kQuitToMenu, kUseToken})
+        if (m_pMenuButtons[tag])
+            m_pMenuButtons[tag]->setPosition(W * 0.5f, pauseRows[tag - kResume]);
+    m_fPauseMenuSlide = -(y0 + 55.0f);
+
+    MyMenuItem* yes = m_pMenuButtons[kYes];
+    const float h = yes ? yes->getContentSize().height : 0.0f;
+    const float y1 = std::trunc(2.0f * h);
+    if (yes)
+        yes->setPosition(W * 0.5f, y1);
+    if (m_pMenuButtons[kNo])
+        m_pMenuButtons[kNo]->setPosition(W * 0.5f, y1 - kButtonStep);
+    m_fTokenMenuSlide = -(y1 + 55.0f);
+    const float rows[3] = {2.0f, 1.6f, 1.2f};
+    for (int i = 0; i < 3; ++i)
+        if (m_pTokenLabels[i])
+            m_pTokenLabels[i]->setPosition(W * 0.5f, y1 + h * rows[i]);
+}
+
+void PlayLayer::PlaceShownMenu() {
+    if (m_iMenu != kPauseMenu && m_iMenu != kTokenMenu)
+        return;
+    m_fMenuSlide = m_iMenu == kPauseMenu ? m_fPauseMenuSlide : m_fTokenMenuSlide;
+    Menu* menu = m_iMenu == kPauseMenu ? m_pPauseMenu : m_pTokenMenu;
+    if (m_iMenuPhase == kMenuOpening || m_iMenuPhase == kMenuOpen)
+        PlaceMenu(menu, (1.0f - m_fMenuTime) * m_fMenuSlide);
+    else if (m_iMenuPhase == kMenuClosing)
+        PlaceMenu(menu, m_fMenuTime * m_fMenuSlide);
 }
 
 MenuItem* PlayLayer::GetMenuButton(int tag) const {

@@ -14,6 +14,7 @@
 #include "game/world/player.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -72,10 +73,11 @@ PlayLayer* PlayLayer::create() {
 bool PlayLayer::init() {
     if (!GameLayer::init())
         return false;
-    GameManager* gm = GameManager::Instance();
-    m_fDesignWidth = gm->GetDesignScreenWidth();
-    m_fDesignHeight = gm->GetDesignScreenHeight();
-    m_fUnitBlockSize = GameManager::GetUnitBlockSize();
+    // The play rules run in one frame whatever the window: a schedule, a proof of a level and
+    // a replay then mean the same run on every screen. Drawing maps the frame onto the screen.
+    m_fDesignWidth = kReferenceDesignWidth;
+    m_fDesignHeight = kDesignHeight;
+    m_fUnitBlockSize = kReferenceBlockSize;
     m_fGroundY = 4.0f * m_fUnitBlockSize;
     m_fSpeed = 6.0f * m_fUnitBlockSize;
     m_fGroundOffsetY = 0.0f;
@@ -92,7 +94,13 @@ bool PlayLayer::init() {
     m_pGround->retain();
     CreatePauseMenu();
     CreateUseTokenMenu();
+    LayoutScreen();
     return true;
+}
+
+void PlayLayer::OnScreenResolutionChanged(float width, float height) {
+    GameLayer::OnScreenResolutionChanged(width, height);
+    LayoutScreen();
 }
 
 void PlayLayer::CreateScreen() {
@@ -123,18 +131,12 @@ void PlayLayer::CreateScreen() {
 }
 
 void PlayLayer::CreateHUD() {
-    const float W = m_fDesignWidth;
-    const float H = m_fDesignHeight;
     m_pPauseButton = AddFrameSprite(m_pHUDNode, "hud_pause.psd", 12);
     m_pPauseButton->setVisible(true);
-    const Size pause = m_pPauseButton->getContentSize();
-    m_pPauseButton->setPosition(W - pause.width * 0.5f, H - pause.height * 0.5f);
-
     Label** labels[3] = {&m_pScoreLabel, &m_pLevelLabel, &m_pTokensLabel};
     const char* texts[3] = {"SCORE: 0", "LEVEL: 0", "TOKENS: 0"};
     for (int i = 0; i < 3; ++i) {
-        const float y = H - kHUDMargin - kHUDLineStep * static_cast<float>(i);
-        Label* label = AddLabel(m_pHUDNode, texts[i], Vec2(kHUDMargin, y), 1.0f, 12);
+        Label* label = AddLabel(m_pHUDNode, texts[i], Vec2::ZERO, 1.0f, 12);
         if (label)
             label->setAnchorPoint(Vec2(0.0f, 1.0f));
         *labels[i] = label;
@@ -142,8 +144,6 @@ void PlayLayer::CreateHUD() {
 }
 
 void PlayLayer::CreateMessages() {
-    const float W = m_fDesignWidth;
-    const float H = m_fDesignHeight;
     m_pTapToStartSprite = AddFrameSprite(m_pHUDNode, "msg_taptostart.psd", 15);
     m_pLevelCompleteSprite = AddFrameSprite(m_pHUDNode, "msg_levelcomplete.psd", 15);
     for (int w = 0; w < 3; ++w) {
@@ -151,39 +151,132 @@ void PlayLayer::CreateMessages() {
         std::snprintf(name, sizeof name, "msg_world%icompleted.psd", w + 1);
         m_pWorldCompleteSprites[w] = AddFrameSprite(m_pHUDNode, name, 15);
     }
-    for (Sprite* message : {m_pTapToStartSprite, m_pLevelCompleteSprite, m_pWorldCompleteSprites[0],
-                            m_pWorldCompleteSprites[1], m_pWorldCompleteSprites[2]})
-        message->setPosition(W * 0.5f, H * 0.5f);
-
     m_pSmallJumpSprite = AddFrameSprite(m_pHUDNode, "msg_smalljump.psd", 15);
     m_pBigJumpSprite = AddFrameSprite(m_pHUDNode, "msg_bigjump.psd", 15);
     m_pBouncePadSprite = AddFrameSprite(m_pHUDNode, "msg_bouncepad.psd", 15);
-    m_pSmallJumpSprite->setPosition(
-        W * 0.5f, m_fGroundY + 2.0f * m_pSmallJumpSprite->getContentSize().height);
-    m_pBigJumpSprite->setPosition(W * 0.5f,
-                                  m_fGroundY + 2.0f * m_pBigJumpSprite->getContentSize().height);
-    m_pBouncePadSprite->setPosition(W * 0.5f, m_fGroundY);
-
-    const float h = m_pSmallJumpSprite->getContentSize().height;
     const char* texts[6] = {"tap the left",  "half of the screen", "for a small jump",
                             "tap the right", "half of the screen", "for a big jump"};
-    const float rows[3] = {1.25f, 0.85f, 0.45f};
     for (int i = 0; i < 6; ++i) {
-        const float x = i < 3 ? W / 4.0f : 3.0f * W / 4.0f;
-        m_pHintLabels[i] =
-            AddLabel(m_pHUDNode, texts[i], Vec2(x, m_fGroundY + h * rows[i % 3]), 0.9f, 16);
+        m_pHintLabels[i] = AddLabel(m_pHUDNode, texts[i], Vec2::ZERO, 0.9f, 16);
         if (m_pHintLabels[i])
             m_pHintLabels[i]->setVisible(false);
     }
-
     m_pDividerSprite =
-        AddPlainSprite(m_pHUDNode, Rect(0.0f, 0.0f, 20.0f, H), Color3B(230, 204, 0), 15);
+        AddPlainSprite(m_pHUDNode, Rect(0.0f, 0.0f, 20.0f, 1.0f), Color3B(230, 204, 0), 15);
     m_pDividerSprite->setAnchorPoint(Vec2(0.5f, 0.0f));
-    m_pDividerSprite->setPosition(W * 0.5f, 0.0f);
-
-    m_pFadeSprite = AddPlainSprite(m_pHUDNode, Rect(0.0f, 0.0f, W, H), Color3B::BLACK, 14);
+    m_pFadeSprite = AddPlainSprite(m_pHUDNode, Rect(0.0f, 0.0f, 1.0f, 1.0f), Color3B::BLACK, 14);
     m_pFadeSprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     m_pFadeSprite->setPosition(0.0f, 0.0f);
+}
+
+// --- layout ---------------------------------------------------------------------------------
+
+void PlayLayer::LayoutScreen() {
+    GameManager* gm = GameManager::Instance();
+    m_fScreenWidth = gm->GetDesignScreenWidth();
+    m_fScreenHeight = gm->GetDesignScreenHeight();
+    m_fWorldToScreen = m_fScreenWidth / m_fDesignWidth;
+    // The world's frame is as wide as the screen: 16 blocks across on every screen.
+    if (m_pBatchNode)
+        m_pBatchNode->setScale(m_fWorldToScreen);
+    LayoutHUD();
+    LayoutMessages();
+    LayoutMenus();
+    PlaceStateMessage();
+    PlaceShownMenu();
+    if (m_iPlayState == EPlayState_Tutorial)
+        LayoutTutorial(m_fMessageTime);
+    SyncBackgroundScroll();
+    UpdateWorldBackground();
+}
+
+void PlayLayer::LayoutHUD() {
+    const float W = m_fScreenWidth;
+    const float H = m_fScreenHeight;
+    const Size pause = m_pPauseButton->getContentSize();
+    m_pPauseButton->setPosition(W - pause.width * 0.5f, H - pause.height * 0.5f);
+    Label* labels[3] = {m_pScoreLabel, m_pLevelLabel, m_pTokensLabel};
+    for (int i = 0; i < 3; ++i)
+        if (labels[i])
+            labels[i]->setPosition(kHUDMargin,
+                                   H - kHUDMargin - kHUDLineStep * static_cast<float>(i));
+    // Under a banner the HUD moves down at once, not only with the next frame.
+    if (AppConfig::Instance()->getEnableBannerAds())
+        RefreshHUD();
+}
+
+void PlayLayer::LayoutMessages() {
+    const float W = m_fScreenWidth;
+    const float H = m_fScreenHeight;
+    for (Sprite* message : {m_pTapToStartSprite, m_pLevelCompleteSprite, m_pWorldCompleteSprites[0],
+                            m_pWorldCompleteSprites[1], m_pWorldCompleteSprites[2]})
+        if (message && !message->isVisible())
+            message->setPosition(W + message->getContentSize().width * 0.5f, H * 0.5f);
+        else if (message)
+            message->setPositionY(H * 0.5f);
+
+    // The hints stand on the ground, which the world's frame places.
+    const float groundY = m_fGroundY * m_fWorldToScreen;
+    m_pSmallJumpSprite->setPosition(W * 0.5f,
+                                    groundY + 2.0f * m_pSmallJumpSprite->getContentSize().height);
+    m_pBigJumpSprite->setPosition(W * 0.5f,
+                                  groundY + 2.0f * m_pBigJumpSprite->getContentSize().height);
+    m_pBouncePadSprite->setPosition(W * 0.5f, groundY);
+    const float h = m_pSmallJumpSprite->getContentSize().height;
+    const float rows[3] = {1.25f, 0.85f, 0.45f};
+    for (int i = 0; i < 6; ++i) {
+        const float x = i < 3 ? W / 4.0f : 3.0f * W / 4.0f;
+        if (m_pHintLabels[i])
+            m_pHintLabels[i]->setPosition(x, groundY + h * rows[i % 3]);
+    }
+
+    m_pDividerSprite->setTextureRect(Rect(0.0f, 0.0f, 20.0f, H));
+    m_pDividerSprite->setPosition(W * 0.5f, 0.0f);
+    m_pFadeSprite->setTextureRect(Rect(0.0f, 0.0f, W, H));
+}
+
+void PlayLayer::PlaceStateMessage() {
+    const float centre = m_fScreenWidth * 0.5f;
+    const float t = m_fMessageTime;
+    const bool in = m_iMessagePhase == EMessagePhase_In;
+    const bool out = m_iMessagePhase == EMessagePhase_Out;
+    const bool shown = m_iMessagePhase == EMessagePhase_Shown;
+    Sprite* message = nullptr;
+    float x = centre;
+    switch (m_iPlayState) {
+    case EPlayState_Ready:
+    case EPlayState_ReadyAfterFade:
+        // In from the right, out to the left.
+        message = m_pTapToStartSprite;
+        if (in)
+            x = centre + MessageOffscreenDistance(message) * (1.0f - t);
+        else if (out)
+            x = centre - MessageOffscreenDistance(message) * (1.0f - t);
+        break;
+    case EPlayState_LevelComplete:
+        // While it rests its time counts the rest; it stays in the centre.
+        message = m_pLevelCompleteSprite;
+        if (in)
+            x = centre + MessageOffscreenDistance(message) * (1.0f - std::min(t, 1.0f));
+        else if (out)
+            x = centre - MessageOffscreenDistance(message) * std::min(t, 1.0f);
+        break;
+    case EPlayState_WorldComplete:
+        message = IsValidWorldIndex(m_iWorld) ? m_pWorldCompleteSprites[m_iWorld] : nullptr;
+        if (in)
+            x = centre + MessageOffscreenDistance(message) * (1.0f - t);
+        else if (out)
+            x = centre - MessageOffscreenDistance(message) * (1.0f - t);
+        break;
+    default:
+        return;
+    }
+    if (!in && !out && !shown)
+        return;
+    LayoutMessage(message, x);
+    if (message == m_pLevelCompleteSprite && m_pShareIcon && m_pShareIcon->isVisible())
+        m_pShareIcon->setPosition(x + message->getContentSize().width * 0.5f,
+                                  message->getPositionY());
 }
 
 void PlayLayer::CreateWorldBackground() {
@@ -301,7 +394,7 @@ void PlayLayer::RefreshHUD() {
 
     if (!AppConfig::Instance()->getEnableBannerAds())
         return;
-    const float H = m_fDesignHeight;
+    const float H = m_fScreenHeight;
     const float d = GetHUDDeltaY();
     m_pPauseButton->setPositionY(H - (m_pPauseButton->getContentSize().height * 0.5f + d));
     for (int i = 0; i < 3; ++i)
@@ -310,8 +403,8 @@ void PlayLayer::RefreshHUD() {
 }
 
 void PlayLayer::ParkAndHideMessages() {
-    const float W = m_fDesignWidth;
-    const float H = m_fDesignHeight;
+    const float W = m_fScreenWidth;
+    const float H = m_fScreenHeight;
     Sprite* parked[5] = {m_pTapToStartSprite, m_pLevelCompleteSprite, m_pWorldCompleteSprites[0],
                          m_pWorldCompleteSprites[1], m_pWorldCompleteSprites[2]};
     for (Sprite* s : parked) {
@@ -347,7 +440,7 @@ void PlayLayer::ShowTutorialHints(int kind) {
 }
 
 void PlayLayer::LayoutTutorial(float t) {
-    const float W = m_fDesignWidth;
+    const float W = m_fScreenWidth;
     if (m_iTutorialKind == 0) {
         const float x1 = W / 4.0f + m_pSmallJumpSprite->getContentSize().width * 0.5f;
         m_pSmallJumpSprite->setPositionX(W / 4.0f - x1 * (1.0f - t));
@@ -372,7 +465,7 @@ void PlayLayer::LayoutMessage(Sprite* message, float x) {
 
 float PlayLayer::MessageOffscreenDistance(Sprite* message) const {
     const float half = message ? message->getContentSize().width * 0.5f : 0.0f;
-    return m_fDesignWidth * 0.5f + half;
+    return m_fScreenWidth * 0.5f + half;
 }
 
 void PlayLayer::SetFadeOpacity(float fraction) {
@@ -418,6 +511,20 @@ void PlayLayer::PrepareWorldBackground() {
     m_iBackgroundWorld = m_iWorld;
     m_iBackgroundFirstPiece = 1;
     m_fBackgroundScrollX = 0.0f;
+    m_fBackgroundTravel = 0.0f;
+}
+
+void PlayLayer::SyncBackgroundScroll() {
+    if (!m_pWorldBackground)
+        return;
+    const float P = m_pWorldBackground[0]->getContentSize().width;
+    if (P <= 0.0f)
+        return;
+    // The sequence of three pieces repeats, so the position is the travel on screen modulo
+    // their width: the same at every frame whatever sizes the window had before.
+    const float x = std::fmod(-m_fBackgroundTravel * m_fWorldToScreen, 3.0f * P);
+    m_fBackgroundScrollX = x;
+    m_iBackgroundFirstPiece = std::clamp(static_cast<int>(std::ceil(-x / P)), 1, 3);
 }
 
 void PlayLayer::UpdateWorldBackground() {
@@ -430,7 +537,7 @@ void PlayLayer::UpdateWorldBackground() {
     const float P = m_pWorldBackground[0]->getContentSize().width;
     if (P <= 0.0f)
         return;
-    const float W = m_fDesignWidth;
+    const float W = m_fScreenWidth;
     float& X = m_fBackgroundScrollX;
     if (X + static_cast<float>(m_iBackgroundFirstPiece) * P < 0.0f) {
         ++m_iBackgroundFirstPiece;
@@ -439,7 +546,12 @@ void PlayLayer::UpdateWorldBackground() {
             m_iBackgroundFirstPiece = 1;
         }
     }
-    const float y = -m_fGroundOffsetY / 3.0f;
+    // The pieces sink by a third of the world's drop while the player is high, but never so
+    // far that the sky above them shows the black behind.
+    const float sink = -m_fGroundOffsetY * m_fWorldToScreen / 3.0f;
+    const float lowest =
+        std::min(0.0f, m_fScreenHeight - m_pWorldBackground[0]->getContentSize().height);
+    const float y = std::max(sink, lowest);
     bool allPlaced = false;
     for (int i = m_iBackgroundFirstPiece; i <= 3; ++i) {
         Sprite* piece = m_pWorldBackground[i - 1];

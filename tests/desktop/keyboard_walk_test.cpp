@@ -5,6 +5,8 @@
 #include "app/menu_scene.h"
 #include "desktop/desktop_controls.h"
 #include "engine/core/director.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/menu_item.h"
 #include "game/play/play_layer.h"
 #include "game/world/player.h"
 #include "menus/main_menu_layer.h"
@@ -75,6 +77,43 @@ TEST_F(KeyboardWalk, FromTheMenuIntoPlayAndBack) {
     Press(DesktopAction::FocusDown); // resume, quit, use token: down from the top is quit
     Press(DesktopAction::Confirm, 90);
     EXPECT_TRUE(MenuRuns());
+}
+
+TEST_F(KeyboardWalk, TheBackKeysResumeFromThePauseMenuAndTheFocusShows) {
+    m_game.manager()->m_iWorldTokens[0] = 1;
+    m_game.manager()->PlayLevel(0, 2);
+    m_game.Frames(62);
+    PlayLayer* play = m_game.manager()->GetPlayLayer();
+    ASSERT_NE(play, nullptr);
+    play->StartPlayingNow();
+    m_game.Frames(2);
+    ASSERT_FALSE(m_game.manager()->IsGamePaused());
+
+    // Escape and P are one action, and so are a gamepad's Start and Back.
+    Press(DesktopAction::Back);
+    ASSERT_EQ(play->GetMenu(), 0) << "the pause menu";
+    Press(DesktopAction::FocusDown);
+    MenuItem* focused = play->GetPauseMenu()->getFocusedItem();
+    ASSERT_NE(focused, nullptr);
+    for (int tag = 0; tag < 3; ++tag) {
+        MenuItem* button = play->GetMenuButton(tag);
+        EXPECT_EQ(button->getScale() > 1.0f, button == focused)
+            << "only the focused button is drawn as focused: " << tag;
+    }
+    Press(DesktopAction::Back);
+    EXPECT_EQ(play->GetMenu(), -1);
+    EXPECT_FALSE(m_game.manager()->IsGamePaused()) << "back in the pause menu resumes";
+    EXPECT_EQ(play->GetPlayState(), EPlayState_Playing);
+
+    // In the use-token menu back says no: the pause menu comes back, the game stays paused.
+    Press(DesktopAction::Back);
+    ASSERT_EQ(play->GetMenu(), 0);
+    play->MenuCallback(play->GetMenuButton(2));
+    m_game.Frames(70);
+    ASSERT_EQ(play->GetMenu(), 1);
+    Press(DesktopAction::Back, 70);
+    EXPECT_EQ(play->GetMenu(), 0);
+    EXPECT_TRUE(m_game.manager()->IsGamePaused());
 }
 
 TEST_F(KeyboardWalk, BackLeavesEveryPageForTheOneBefore) {

@@ -28,8 +28,6 @@
 
 namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
-constexpr float kFrameWidth = 1024.0f;
-constexpr float kFrameHeight = 768.0f;
 } // namespace
 
 PlaySimulation::PlaySimulation() = default;
@@ -70,7 +68,7 @@ bool PlaySimulation::Setup(const SimOptions& options, std::string& error) {
     }
 
     Director* director = Director::getInstance();
-    director->setView(View::create("zorblet-sim", Size(kFrameWidth, kFrameHeight)));
+    director->setView(View::create("zorblet-sim", Size(options.frameWidth, options.frameHeight)));
     director->setRenderer(nullptr);
 
     GameManager* gm = GameManager::Instance();

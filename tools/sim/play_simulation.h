@@ -9,10 +9,11 @@
 
 class PlayLayer;
 
-// One headless run of a level under fixed conditions: a 1024 x 768 frame, 1/60 s frames, no
-// rendering, a fresh progress record with the level open, the first attempt. The level is
-// prepared as the play screen prepares it and play starts at once; the real scheduler then
-// runs the level objects, the ground, the player and the play layer every frame.
+// One headless run of a level under fixed conditions: a 1024 x 768 frame (unless the options
+// name another; the run is the same), 1/60 s frames, no rendering, a fresh progress record
+// with the level open, the first attempt. The level is prepared as the play screen prepares
+// it and play starts at once; the real scheduler then runs the level objects, the ground, the
+// player and the play layer every frame.
 class PlaySimulation {
 public:
     struct Result {

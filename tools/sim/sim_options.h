@@ -20,6 +20,10 @@ public:
     std::vector<Input> inputs; // in frame order
     std::string traceFile;
     int maxFrames = 20000;
+    // The frame the run is shown in, in pixels. Not on the command line: the play rules see
+    // the same world at any size, which the tests show by playing at several.
+    float frameWidth = 1024.0f;
+    float frameHeight = 768.0f;
 
     // "F:small,F:big,…"; frames are non-negative, any order, repeats allowed.
     static bool ParseInputs(const std::string& text, std::vector<Input>& out, std::string& error);

@@ -354,6 +354,33 @@ TEST_P(BackgroundWrap, PiecesAbutAndCoverTheScreenAcrossAWholeCycle) {
 INSTANTIATE_TEST_SUITE_P(Screens, BackgroundWrap,
                          ::testing::Values(Size(1024, 768), Size(1920, 1080), Size(2400, 1080)));
 
+class BackgroundHeight : public PlayScreenFixture, public ::testing::WithParamInterface<Size> {};
+
+TEST_P(BackgroundHeight, CoversTheScreenFromBottomToTopWhateverTheWorldSinks) {
+    Start(GetParam().width, GetParam().height);
+    OpenPlaying(1, 2);
+    // From a small hop to far above any arc of a level: the pieces follow the sinking world
+    // by a third, and stop before their tops come down into the screen.
+    float previous = 1.0f;
+    for (float offset : {0.0f, 30.0f, 96.0f, 200.0f, 450.0f, 1200.0f}) {
+        SCOPED_TRACE(offset);
+        m_play->SetGroundOffsetY(offset);
+        m_play->UpdateWorldBackground();
+        for (int piece = 1; piece <= 3; ++piece) {
+            Sprite* s = m_play->GetBackgroundPiece(1, piece);
+            if (!s->isVisible())
+                continue;
+            EXPECT_LE(s->getPositionY(), 0.0f) << "the bottom edge shows";
+            EXPECT_GE(s->getPositionY() + s->getContentSize().height, m_H) << "the top edge shows";
+            EXPECT_LE(s->getPositionY(), previous) << "the pieces sink with the world";
+            previous = s->getPositionY();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BackgroundHeight,
+                         ::testing::Values(Size(1024, 768), Size(1280, 720), Size(2400, 1080)));
+
 TEST_F(PlayScreen, TheBackgroundScrollsAtATenthOfTheWorldSpeedAndFollowsTheJump) {
     Start(1024, 768);
     OpenPlaying(0, 2);
