@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <unistd.h>
 
-Autoplay::Autoplay(std::string folder) : m_folder(std::move(folder)) {}
+Autoplay::Autoplay(std::string folder)
+    : m_folder(std::move(folder)), m_bProgressBar(isatty(fileno(stdout)) != 0) {}
 
 std::string Autoplay::ScheduleFileName(int world, int level) {
     char name[32];
@@ -122,7 +124,7 @@ void Autoplay::AfterFrame(PlayLayer* layer) {
     }
     PrintProgress(layer, true);
     if (state == EPlayState_LevelComplete || state == EPlayState_WorldComplete) {
-        std::printf("  world %d level %2d: complete in %d frames, score %d, stars %d/%d\n",
+        std::printf("  world %d level %2d: complete in %d frames, score %d, stars picked %d/%d\n",
                     m_iWorld + 1, m_iLevel, m_iFrame, layer->GetScore(), layer->GetStarsPicked(),
                     layer->GetStarsTotal());
         ++m_iLevelsFinished;
@@ -138,9 +140,13 @@ void Autoplay::AfterFrame(PlayLayer* layer) {
 }
 
 void Autoplay::PrintProgress(PlayLayer* layer, bool done) {
+    // Carriage returns only redraw a bar on a terminal; in a log they pile up on one line.
+    if (!m_bProgressBar)
+        return;
     Ground* ground = layer->GetGround();
-    const int length = ground ? std::max(1, ground->GetLengthInBlocks()) : 1;
-    int percent = done ? 100 : std::clamp(ground->GetFirstBlock() * 100 / length, 0, 100);
+    // By the distance to the end of the level, so the bar fills evenly and reaches 100 %
+    // where the level ends, not at the share of blocks passed.
+    int percent = done || !ground ? 100 : static_cast<int>(ground->GetProgress() * 100.0f);
     if (percent == m_iLastPercent)
         return;
     m_iLastPercent = percent;
@@ -157,8 +163,9 @@ void Autoplay::PrintProgress(PlayLayer* layer, bool done) {
 void Autoplay::ReportRecord() {
     if (m_iReportWorld < 0)
         return;
-    static const char* const kStates[] = {"open",    "1 star",  "2 stars",
-                                          "3 stars", "skipped", "locked"};
+    // The rating is the level's 0 to 3 of the record, not the stars picked in the run.
+    static const char* const kStates[] = {"rating 0 of 3", "rating 1 of 3", "rating 2 of 3",
+                                          "rating 3 of 3", "skipped",       "locked"};
     GameManager* gm = GameManager::Instance();
     const int state = gm->m_iLevelState[m_iReportWorld][m_iReportLevel - 1];
     // The record is written once the result message has gone; a run that stops before that

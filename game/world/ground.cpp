@@ -3,6 +3,7 @@
 #include "engine/scene/sprite.h"
 #include "game/world/play_world.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -181,6 +182,18 @@ bool Ground::IsHoleBelow(int b) const {
             return true;
     }
     return false;
+}
+
+float Ground::GetProgress() const {
+    if (m_bEndReached)
+        return 1.0f;
+    const float s = GetUnitBlockSize();
+    // Block 0 starts centred at s/2; the end comes after the level's length less one screen.
+    const float scrolled = static_cast<float>(m_iFirstBlock) * s + s * 0.5f - m_fFirstBlockX;
+    const float distance = static_cast<float>(m_iLengthInBlocks) * s - GetDesignWidth();
+    if (distance <= 0.0f)
+        return scrolled > 0.0f ? 1.0f : 0.0f;
+    return std::clamp(scrolled / distance, 0.0f, 1.0f);
 }
 
 float Ground::GetBlockPosOnScreen(int b) const {

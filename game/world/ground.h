@@ -52,6 +52,9 @@ public:
     const std::vector<int>& GetHoles() const { return m_holes; }
 
     bool IsEndReached() const { return m_bEndReached; }
+    // How far the level has scrolled towards its end, 0..1: 1 once the last block's right edge
+    // has reached the right edge of the screen, where the end of the ground is reported.
+    float GetProgress() const;
     int GetBlockSpriteCount() const { return m_iBlockSpriteCount; }
     int GetFirstBlock() const { return m_iFirstBlock; }
     float GetFirstBlockX() const { return m_fFirstBlockX; }

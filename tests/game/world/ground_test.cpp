@@ -135,6 +135,27 @@ TEST_F(GroundTest, EndOfGroundHoldsTheLastBlockOnTheRightEdge) {
     EXPECT_EQ(ground->GetFirstBlockX(), firstBlockX);
 }
 
+TEST_F(GroundTest, ProgressRunsEvenlyToTheEndOfTheGround) {
+    // 26 blocks: the end comes after 10 blocks of scroll (640 points, 120 frames at 320/s).
+    StartLevel(26);
+    EXPECT_EQ(ground->GetProgress(), 0.0f);
+    Step(30);
+    EXPECT_NEAR(ground->GetProgress(), 0.25f, 0.01f);
+    Step(30);
+    EXPECT_NEAR(ground->GetProgress(), 0.5f, 0.01f);
+    float beforeEnd = ground->GetProgress();
+    const int frames = StepUntil([&] {
+        if (ground->IsEndReached())
+            return true;
+        EXPECT_GE(ground->GetProgress(), beforeEnd) << "never goes back";
+        beforeEnd = ground->GetProgress();
+        return false;
+    });
+    EXPECT_GE(beforeEnd, 0.98f) << "no jump at the end";
+    EXPECT_LE(frames, 61);
+    EXPECT_EQ(ground->GetProgress(), 1.0f);
+}
+
 TEST_F(GroundTest, LevelOfLengthZeroEndsOnTheFirstTick) {
     StartLevel(0);
     Step();
