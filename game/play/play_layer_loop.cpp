@@ -200,6 +200,7 @@ bool PlayLayer::HandleLevelCompleteState(float dt) {
         }
         LayoutMessage(m_pLevelCompleteSprite, centre + x0 * (1.0f - t));
     } else if (m_iMessagePhase == EMessagePhase_Shown) {
+        AnimateResultMessage(m_bSkipLevel ? 1.0f : m_fMessageTime);
         if (!m_bSkipLevel) {
             if (m_fMessageTime < kShareIconDelay) {
                 m_fMessageTime += dt;
@@ -323,6 +324,7 @@ void PlayLayer::BeginPlayState(int state) {
     case EPlayState_LevelComplete:
         if (m_pLevelCompleteSprite)
             m_pLevelCompleteSprite->setVisible(true);
+        ShowResultMessage();
         break;
     case EPlayState_WorldComplete:
         ShowFade(true);
@@ -460,6 +462,7 @@ void PlayLayer::TestCompletion(bool& endFrame) {
     if (player->GetPositionX() - player->GetCollisionRadius(0) >= m_fDesignWidth) {
         player->LevelComplete();
         PlaySound("level_complete");
+        RecordProgress(100);
         BeginPlayState(EPlayState_LevelComplete);
         endFrame = true;
     }
@@ -504,6 +507,7 @@ void PlayLayer::OnForceFieldEnter() {
 }
 
 void PlayLayer::LevelFailed() {
+    RecordProgress(CurrentProgressPercent());
     BeginPlayState(EPlayState_Failed);
 }
 
