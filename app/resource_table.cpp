@@ -72,7 +72,7 @@ constexpr SpriteFrameSpec kFrames[] = {
     {"msg_star_earned.psd", M, 76, 76},
     {"msg_star_missed.psd", M, 76, 76},
     {"msg_newbest.psd", M, 200, 64},
-    {"hud_progress_track.psd", M, 336, 28},
+    {"hud_progress_track.psd", M, 312, 28},
     {"msg_world1completed.psd", M, 660, 240},
     {"msg_world2completed.psd", M, 660, 240},
     {"msg_world3completed.psd", M, 660, 240},

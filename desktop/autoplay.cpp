@@ -3,7 +3,6 @@
 #include "app/game_manager.h"
 #include "engine/platform/file_utils.h"
 #include "game/play/play_layer.h"
-#include "game/world/ground.h"
 
 #include <algorithm>
 #include <charconv>
@@ -143,10 +142,9 @@ void Autoplay::PrintProgress(PlayLayer* layer, bool done) {
     // Carriage returns only redraw a bar on a terminal; in a log they pile up on one line.
     if (!m_bProgressBar)
         return;
-    Ground* ground = layer->GetGround();
     // By the distance to the end of the level, so the bar fills evenly and reaches 100 %
     // where the level ends, not at the share of blocks passed.
-    int percent = done || !ground ? 100 : static_cast<int>(ground->GetProgress() * 100.0f);
+    int percent = done ? 100 : static_cast<int>(layer->GetLevelProgress() * 100.0f);
     if (percent == m_iLastPercent)
         return;
     m_iLastPercent = percent;

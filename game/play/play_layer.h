@@ -210,6 +210,9 @@ public:
         m_iWorld = world;
         m_iLevel = level;
     }
+    // How far the attempt has come towards the end of the level, 0..1, by distance: the
+    // ground's scroll and then the player's run off the screen, which completes the level.
+    float GetLevelProgress() const;
     int GetScore() const { return m_iScore; }
     int GetStarsTotal() const { return m_iStarsTotal; }
     int GetStarsPicked() const { return m_iStarsPicked; }

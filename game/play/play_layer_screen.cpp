@@ -195,7 +195,7 @@ void PlayLayer::RefreshProgressHUD() {
         std::memcpy(m_szAttemptText, text, sizeof text);
         m_pAttemptLabel->setString(m_szAttemptText);
     }
-    const float progress = m_pGround ? m_pGround->GetProgress() : 0.0f;
+    const float progress = GetLevelProgress();
     m_pProgressFill->setScaleX(progress);
     m_pProgressFill->setVisible(progress > 0.0f);
     // Where the best attempt so far got to; nothing to mark before one or after a finish.
@@ -211,8 +211,24 @@ void PlayLayer::RefreshProgressHUD() {
     }
 }
 
+float PlayLayer::GetLevelProgress() const {
+    if (!m_pGround || !m_pPlayer)
+        return 0.0f;
+    // The player runs at a fixed x until the ground stops, then runs off to the right; the
+    // level is complete once its circle has left the screen.
+    const float start = Player::kRunX * m_fUnitBlockSize;
+    const float runOut = std::max(m_fDesignWidth + m_pPlayer->GetCollisionRadius(0) - start, 0.0f);
+    const float ran = m_pPlayer->IsMovingOut()
+                          ? std::clamp(m_pPlayer->GetPositionX() - start, 0.0f, runOut)
+                          : 0.0f;
+    const float total = m_pGround->GetScrollLength() + runOut;
+    if (total <= 0.0f)
+        return 1.0f;
+    return std::clamp((m_pGround->GetScrolled() + ran) / total, 0.0f, 1.0f);
+}
+
 int PlayLayer::CurrentProgressPercent() const {
-    return m_pGround ? static_cast<int>(m_pGround->GetProgress() * 100.0f) : 0;
+    return static_cast<int>(GetLevelProgress() * 100.0f);
 }
 
 void PlayLayer::RecordProgress(int percent) {

@@ -184,16 +184,16 @@ bool Ground::IsHoleBelow(int b) const {
     return false;
 }
 
-float Ground::GetProgress() const {
-    if (m_bEndReached)
-        return 1.0f;
+float Ground::GetScrolled() const {
+    // Block 0 starts centred at s/2.
     const float s = GetUnitBlockSize();
-    // Block 0 starts centred at s/2; the end comes after the level's length less one screen.
-    const float scrolled = static_cast<float>(m_iFirstBlock) * s + s * 0.5f - m_fFirstBlockX;
-    const float distance = static_cast<float>(m_iLengthInBlocks) * s - GetDesignWidth();
-    if (distance <= 0.0f)
-        return scrolled > 0.0f ? 1.0f : 0.0f;
-    return std::clamp(scrolled / distance, 0.0f, 1.0f);
+    return static_cast<float>(m_iFirstBlock) * s + s * 0.5f - m_fFirstBlockX;
+}
+
+float Ground::GetScrollLength() const {
+    // The level's length less the one screen that shows its end.
+    return std::max(static_cast<float>(m_iLengthInBlocks) * GetUnitBlockSize() - GetDesignWidth(),
+                    0.0f);
 }
 
 float Ground::GetBlockPosOnScreen(int b) const {

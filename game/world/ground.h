@@ -52,9 +52,10 @@ public:
     const std::vector<int>& GetHoles() const { return m_holes; }
 
     bool IsEndReached() const { return m_bEndReached; }
-    // How far the level has scrolled towards its end, 0..1: 1 once the last block's right edge
-    // has reached the right edge of the screen, where the end of the ground is reported.
-    float GetProgress() const;
+    // Design units scrolled since the start, and the scroll from the start to the end of the
+    // ground (the last block's right edge on the screen's right edge), where it stops.
+    float GetScrolled() const;
+    float GetScrollLength() const;
     int GetBlockSpriteCount() const { return m_iBlockSpriteCount; }
     int GetFirstBlock() const { return m_iFirstBlock; }
     float GetFirstBlockX() const { return m_fFirstBlockX; }

@@ -135,25 +135,22 @@ TEST_F(GroundTest, EndOfGroundHoldsTheLastBlockOnTheRightEdge) {
     EXPECT_EQ(ground->GetFirstBlockX(), firstBlockX);
 }
 
-TEST_F(GroundTest, ProgressRunsEvenlyToTheEndOfTheGround) {
-    // 26 blocks: the end comes after 10 blocks of scroll (640 points, 120 frames at 320/s).
+TEST_F(GroundTest, ScrollRunsEvenlyToTheEndOfTheGround) {
+    // 26 blocks: the ground stops after 10 blocks of scroll (640 points at 320 per second).
     StartLevel(26);
-    EXPECT_EQ(ground->GetProgress(), 0.0f);
+    EXPECT_EQ(ground->GetScrollLength(), 640.0f);
+    EXPECT_EQ(ground->GetScrolled(), 0.0f);
     Step(30);
-    EXPECT_NEAR(ground->GetProgress(), 0.25f, 0.01f);
+    EXPECT_NEAR(ground->GetScrolled(), 160.0f, 1.0f);
     Step(30);
-    EXPECT_NEAR(ground->GetProgress(), 0.5f, 0.01f);
-    float beforeEnd = ground->GetProgress();
-    const int frames = StepUntil([&] {
-        if (ground->IsEndReached())
-            return true;
-        EXPECT_GE(ground->GetProgress(), beforeEnd) << "never goes back";
-        beforeEnd = ground->GetProgress();
-        return false;
-    });
-    EXPECT_GE(beforeEnd, 0.98f) << "no jump at the end";
-    EXPECT_LE(frames, 61);
-    EXPECT_EQ(ground->GetProgress(), 1.0f);
+    EXPECT_NEAR(ground->GetScrolled(), 320.0f, 1.0f);
+    StepUntil([&] { return ground->IsEndReached(); });
+    EXPECT_FLOAT_EQ(ground->GetScrolled(), 640.0f) << "the end is where the scroll stops";
+    Step(5);
+    EXPECT_FLOAT_EQ(ground->GetScrolled(), 640.0f);
+    // A level shorter than the screen has nothing to scroll.
+    StartLevel(10);
+    EXPECT_EQ(ground->GetScrollLength(), 0.0f);
 }
 
 TEST_F(GroundTest, LevelOfLengthZeroEndsOnTheFirstTick) {
