@@ -118,6 +118,8 @@ constexpr SpriteFrameSpec kFrames[] = {
     {"sel_level_stars3.psd", M, 124, 150},
     {"sel_level_skipped.psd", M, 124, 150},
     {"sel_level_locked.psd", M, 124, 150},
+    // Behind the answer to a tap on a locked world or level.
+    {"ui_hint_box.psd", M, 560, 64},
 };
 
 constexpr ObstacleSize kObstacleSizes[] = {

@@ -606,6 +606,17 @@ bool UiArt::Draw(const std::string& name, Canvas& c) {
                 Button(c, 0, 0, w, h, b.m_uColor, b.m_pLabel, b.m_pIcon);
             return true;
         }
+    if (name == "ui_hint_box.psd") {
+        // A dark pill with a padlock at its left end; the words are a label on it.
+        c.RoundedRect(3, 3, w - 6, h - 6, (h - 6) / 2);
+        c.SetColor(Canvas::kInk, 0.8);
+        cairo_fill_preserve(cr);
+        c.SetColor(kWhite, 0.7);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        Padlock(c, h * 0.6, h / 2 + 2, h * 0.5);
+        return true;
+    }
     if (name == "hud_progress_track.psd") {
         // The level's length; the play screen fills it from the left as the level scrolls.
         c.RoundedRect(2, 2, w - 4, h - 4, (h - 4) / 2);
