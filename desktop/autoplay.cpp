@@ -123,12 +123,18 @@ void Autoplay::AfterFrame(PlayLayer* layer) {
     }
     PrintProgress(layer, true);
     if (state == EPlayState_LevelComplete || state == EPlayState_WorldComplete) {
-        std::printf("  world %d level %2d: complete in %d frames, score %d, stars picked %d/%d\n",
-                    m_iWorld + 1, m_iLevel, m_iFrame, layer->GetScore(), layer->GetStarsPicked(),
-                    layer->GetStarsTotal());
+        // The stars picked in the run and the level's rating (0 to 3) are told apart.
+        const LevelProgress::Result result = layer->GetRunResult();
+        std::printf("  world %d level %2d: complete in %d frames, stars picked %d/%d, score %d, "
+                    "with bonuses %d%s, rating %d of 3\n",
+                    m_iWorld + 1, m_iLevel, m_iFrame, layer->GetStarsPicked(),
+                    layer->GetStarsTotal(), layer->GetScore(), result.finalScore,
+                    result.newBest ? " (new best)" : "", result.state);
         ++m_iLevelsFinished;
         m_iReportWorld = m_iWorld;
         m_iReportLevel = m_iLevel;
+        m_iReportState = result.state;
+        m_iReportScore = result.finalScore;
     } else {
         std::printf("  world %d level %2d: failed after %d frames (score %d)\n", m_iWorld + 1,
                     m_iLevel, m_iFrame, layer->GetScore());
@@ -161,21 +167,18 @@ void Autoplay::PrintProgress(PlayLayer* layer, bool done) {
 void Autoplay::ReportRecord() {
     if (m_iReportWorld < 0)
         return;
-    // The rating is the level's 0 to 3 of the record, not the stars picked in the run.
-    static const char* const kStates[] = {"rating 0 of 3", "rating 1 of 3", "rating 2 of 3",
-                                          "rating 3 of 3", "skipped",       "locked"};
     GameManager* gm = GameManager::Instance();
-    const int state = gm->m_iLevelState[m_iReportWorld][m_iReportLevel - 1];
+    const int l = m_iReportLevel - 1;
+    const int state = gm->m_iLevelState[m_iReportWorld][l];
+    const int best = gm->m_iLevelBestScore[m_iReportWorld][l];
     // The record is written once the result message has gone; a run that stops before that
-    // has nothing to show yet.
-    if (state == ELevelState_Open &&
-        gm->m_iLevelBestScore[m_iReportWorld][m_iReportLevel - 1] == 0) {
-        m_iReportWorld = -1;
-        return;
+    // has nothing to check yet.
+    const bool written = !(state == ELevelState_Open && best == 0);
+    if (written && (state != m_iReportState || best < m_iReportScore)) {
+        std::printf("  world %d level %2d: the record holds rating %d and best score %d, not "
+                    "what was announced\n",
+                    m_iReportWorld + 1, m_iReportLevel, state, best);
+        std::fflush(stdout);
     }
-    std::printf("  world %d level %2d: recorded best score %d, %s\n", m_iReportWorld + 1,
-                m_iReportLevel, gm->m_iLevelBestScore[m_iReportWorld][m_iReportLevel - 1],
-                state >= 0 && state <= 5 ? kStates[state] : "?");
-    std::fflush(stdout);
     m_iReportWorld = -1;
 }

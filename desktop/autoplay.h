@@ -33,7 +33,8 @@ public:
     // Called after every frame while the game scene runs.
     void AfterFrame(PlayLayer* layer);
 
-    // Prints what the progress record holds for the last finished level, once.
+    // Checks, once, that the progress record holds what was announced for the last finished
+    // level; says so only when it does not.
     void ReportRecord();
 
     int GetLevelsFinished() const { return m_iLevelsFinished; }
@@ -54,6 +55,8 @@ private:
     int m_iLevelsFinished = 0;
     int m_iLastPercent = -1;
     bool m_bProgressBar = false;
-    int m_iReportWorld = -1; // a finished level whose record is not printed yet
+    int m_iReportWorld = -1; // a finished level whose record is not checked yet
     int m_iReportLevel = 0;
+    int m_iReportState = 0; // the rating and final score announced for it
+    int m_iReportScore = 0;
 };

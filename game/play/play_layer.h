@@ -3,6 +3,7 @@
 #include "app/game_layer.h"
 #include "common/list.h"
 #include "game/play/level_builder.h"
+#include "game/play/level_progress.h"
 #include "game/world/play_world.h"
 
 class BouncePad;
@@ -210,6 +211,9 @@ public:
         m_iWorld = world;
         m_iLevel = level;
     }
+    // What the run just completed earns, as the level-complete message shows it and the record
+    // will keep it; nothing is written.
+    LevelProgress::Result GetRunResult() const;
     // How far the attempt has come towards the end of the level, 0..1, by distance: the
     // ground's scroll and then the player's run off the screen, which completes the level.
     float GetLevelProgress() const;

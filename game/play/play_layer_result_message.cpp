@@ -5,7 +5,6 @@
 #include "app/game_manager.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "game/play/level_progress.h"
 #include "game/play/play_layer.h"
 #include "game/world/player.h"
 
@@ -43,6 +42,11 @@ Sprite* AddChildFrame(Node* parent, const char* frame, float x, float y, int z) 
     return sprite;
 }
 } // namespace
+
+LevelProgress::Result PlayLayer::GetRunResult() const {
+    const LevelProgress::Run run{m_pPlayer->GetAttempts(), m_iStarsPicked, m_iStarsTotal, m_iScore};
+    return LevelProgress(Record()).Evaluate(m_iWorld, m_iLevel, run);
+}
 
 Label* PlayLayer::AddResultLabel(const char* text, float x, float y, float scale, float anchorX) {
     Label* label = Label::createWithBMFont(GetFontNameForCurrentLanguage(), text);
@@ -102,12 +106,7 @@ void PlayLayer::ShowResultMessage() {
     if (!m_pLevelCompleteSprite)
         return;
     const bool skipped = m_bSkipLevel;
-    LevelProgress::Result result;
-    if (!skipped) {
-        const LevelProgress::Run run{m_pPlayer->GetAttempts(), m_iStarsPicked, m_iStarsTotal,
-                                     m_iScore};
-        result = LevelProgress(Record()).Evaluate(m_iWorld, m_iLevel, run);
-    }
+    const LevelProgress::Result result = skipped ? LevelProgress::Result{} : GetRunResult();
     // The rating the record will hold: an open level (finished without either goal) has none.
     m_iResultStars = skipped ? 0 : std::clamp(result.state, 0, 3);
     for (int i = 0; i < 3; ++i) {
