@@ -322,7 +322,7 @@ void Message(Canvas& c, const std::string& name) {
         // A dark panel under the title ribbon; the play screen puts the rating stars and the
         // score lines on it, so the picture itself carries no result.
         c.RoundedRect(14, 70, w - 28, h - 80, 34);
-        c.SetColor(Canvas::kInk, 0.82);
+        c.SetColor(Canvas::kInk, 0.9);
         cairo_fill_preserve(cr);
         c.SetColor(kWhite, 0.35);
         cairo_set_line_width(cr, 3);
