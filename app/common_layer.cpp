@@ -253,6 +253,33 @@ const char* CommonLayer::GetLocalizedString(const char* key, const char* fallbac
     return LocalizationManager::Instance()->LocalizedString(key, fallback);
 }
 
+namespace {
+// The conversion letters of a printf pattern in order ("%i of %i%%" -> "ii%"), or false when
+// it holds anything but a plain %i, %d or %%.
+bool Conversions(const char* pattern, std::string& out) {
+    out.clear();
+    for (const char* p = pattern; *p; ++p) {
+        if (*p != '%')
+            continue;
+        ++p;
+        if (*p != 'i' && *p != 'd' && *p != '%')
+            return false;
+        out += *p == 'd' ? 'i' : *p;
+    }
+    return true;
+}
+} // namespace
+
+const char* CommonLayer::GetLocalizedFormat(const char* key, const char* fallback) const {
+    const char* text = GetLocalizedString(key, fallback);
+    if (text == fallback)
+        return fallback;
+    std::string expected, found;
+    if (!Conversions(fallback, expected) || !Conversions(text, found) || expected != found)
+        return fallback;
+    return text;
+}
+
 const char* CommonLayer::GetLocalizedString(const char* key, const char* fallback,
                                             int language) const {
     return LocalizationManager::Instance()->LocalizedString(key, language, fallback);

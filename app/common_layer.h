@@ -80,6 +80,10 @@ public:
     const char* GetFontNameForCurrentLanguageNoOutline() const;
     const char* GetLocalizedString(const char* key, const char* fallback) const;
     const char* GetLocalizedString(const char* key, const char* fallback, int language) const;
+    // A localized printf pattern: the translation only when it has exactly the conversions of
+    // the English `fallback`, in the same order; a translation that would read other
+    // arguments than the caller passes falls back to English.
+    const char* GetLocalizedFormat(const char* key, const char* fallback) const;
     // `name` + the current language's tag + `suffix` ("btn_play" ".psd" in German:
     // "btn_play_de.psd"); with `checkExists`, the untagged name when the tagged frame is not
     // in the sprite-frame cache.

@@ -48,6 +48,11 @@ public:
     // The edge of one ground block in design units: a sixteenth of the design width.
     static float GetUnitBlockSize();
 
+    // Keeps `percent` (0..100) as the best progress of world index `world`, level number
+    // `level` when it beats the kept one. In memory only, so a failed attempt costs no store
+    // write during play; the next save of the record (a finished level, quitting) keeps it.
+    void RecordLevelProgress(int world, int level, int percent);
+
     // The game scene's layer of tag 0, or null before the game scene is built.
     PlayLayer* GetPlayLayer() const;
 
@@ -70,6 +75,9 @@ public:
     int m_iTotalStarsCollected = 0;
     int m_iInterstitialAdCounter = 0;
     int m_iVideoAdCounter = 0;
+    // How far each level's best attempt got, in percent of its length. Kept under keys of its
+    // own outside the digest, so records saved before it existed load unchanged.
+    int m_iLevelBestProgress[kWorldCount][kLevelsPerWorld] = {};
 
 protected:
     GameManager();

@@ -28,6 +28,8 @@ void AppendNumber(std::string& text, int value) {
     text += buffer;
 }
 
+constexpr const char* kBestProgressKey = "LevelBestProgress";
+
 int ReadAdCounter(UserDefault* store, const char* key) {
     const int value = store->getIntegerForKey(key, 0);
     return value >= 0 && value <= kMaxAdCounter ? value : 0;
@@ -122,6 +124,14 @@ void GameManager::LoadImportantData() {
     }
     m_iTotalStarsCollected = store->getIntegerForKey("TotalStarsCollected", 0);
     m_bAllWorldsCompleted = store->getBoolForKey("FutureWorldPack1Unlocked", false);
+    // Not covered by the digest: a value outside 0..100 is noise and reads as no progress.
+    for (int w = 0; w < kWorldCount; ++w) {
+        for (int l = 0; l < kLevelsPerWorld; ++l) {
+            const int percent =
+                store->getIntegerForKey(LevelKey(kBestProgressKey, w, l).c_str(), 0);
+            m_iLevelBestProgress[w][l] = percent >= 0 && percent <= 100 ? percent : 0;
+        }
+    }
 
     // A world count the record cannot hold is a mismatch, never an index. A record whose digest
     // matches but whose values no game can produce was edited as well.
@@ -166,8 +176,24 @@ void GameManager::SaveUserDefault(bool flush) {
         }
         store->setIntegerForKey("TotalStarsCollected", m_iTotalStarsCollected);
         store->setBoolForKey("FutureWorldPack1Unlocked", m_bAllWorldsCompleted);
+        for (int w = 0; w < kWorldCount; ++w) {
+            for (int l = 0; l < kLevelsPerWorld; ++l) {
+                store->setIntegerForKey(LevelKey(kBestProgressKey, w, l).c_str(),
+                                        m_iLevelBestProgress[w][l]);
+            }
+        }
         store->setIntegerForKey("ImpSCW", kWorldCount);
         store->setStringForKey("ImpSC", GetImportantDataHash(kWorldCount));
     }
     GameManagerBase::SaveUserDefault(flush);
+}
+
+void GameManager::RecordLevelProgress(int world, int level, int percent) {
+    if (!IsValidWorldIndex(world) || !IsValidLevelNumber(level) || percent < 0 || percent > 100) {
+        return;
+    }
+    int& best = m_iLevelBestProgress[world][level - 1];
+    if (percent > best) {
+        best = percent;
+    }
 }

@@ -66,7 +66,13 @@ constexpr SpriteFrameSpec kFrames[] = {
     {"ui_share_icon.psd", M, 200, 88},
     {"icon_everyplay_replay.psd", M, 96, 96},
     {"msg_taptostart.psd", M, 560, 120},
-    {"msg_levelcomplete.psd", M, 620, 200},
+    // The result panel: the title ribbon on top, room below for the rating stars and the
+    // lines of the score.
+    {"msg_levelcomplete.psd", M, 620, 470},
+    {"msg_star_earned.psd", M, 76, 76},
+    {"msg_star_missed.psd", M, 76, 76},
+    {"msg_newbest.psd", M, 200, 64},
+    {"hud_progress_track.psd", M, 312, 28},
     {"msg_world1completed.psd", M, 660, 240},
     {"msg_world2completed.psd", M, 660, 240},
     {"msg_world3completed.psd", M, 660, 240},
@@ -112,6 +118,8 @@ constexpr SpriteFrameSpec kFrames[] = {
     {"sel_level_stars3.psd", M, 124, 150},
     {"sel_level_skipped.psd", M, 124, 150},
     {"sel_level_locked.psd", M, 124, 150},
+    // Behind the answer to a tap on a locked world or level.
+    {"ui_hint_box.psd", M, 560, 64},
 };
 
 constexpr ObstacleSize kObstacleSizes[] = {
@@ -158,6 +166,19 @@ constexpr const char* kGameTexts[] = {
     "0123456789",
     "My best score is %i in world %i in Zorblet!",
     "My best score is %i in world %i #zorblet.",
+    "ATTEMPT %i",
+    "%i%%",
+    "RUN SCORE",
+    "FIRST TRY",
+    "STARS %i/%i",
+    "ALL STARS %i/%i",
+    "THREE-STAR BONUS",
+    "TOTAL",
+    "+%i",
+    "NEW BEST!",
+    "LEVEL SKIPPED",
+    "Finish World %i to open World %i",
+    "Finish level %i first",
 };
 
 constexpr ResourceFile kFiles[] = {

@@ -3,13 +3,14 @@
 #include "app/game_manager.h"
 #include "engine/platform/file_utils.h"
 #include "game/play/play_layer.h"
-#include "game/world/ground.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <unistd.h>
 
-Autoplay::Autoplay(std::string folder) : m_folder(std::move(folder)) {}
+Autoplay::Autoplay(std::string folder)
+    : m_folder(std::move(folder)), m_bProgressBar(isatty(fileno(stdout)) != 0) {}
 
 std::string Autoplay::ScheduleFileName(int world, int level) {
     char name[32];
@@ -122,12 +123,18 @@ void Autoplay::AfterFrame(PlayLayer* layer) {
     }
     PrintProgress(layer, true);
     if (state == EPlayState_LevelComplete || state == EPlayState_WorldComplete) {
-        std::printf("  world %d level %2d: complete in %d frames, score %d, stars %d/%d\n",
-                    m_iWorld + 1, m_iLevel, m_iFrame, layer->GetScore(), layer->GetStarsPicked(),
-                    layer->GetStarsTotal());
+        // The stars picked in the run and the level's rating (0 to 3) are told apart.
+        const LevelProgress::Result result = layer->GetRunResult();
+        std::printf("  world %d level %2d: complete in %d frames, stars picked %d/%d, score %d, "
+                    "with bonuses %d%s, rating %d of 3\n",
+                    m_iWorld + 1, m_iLevel, m_iFrame, layer->GetStarsPicked(),
+                    layer->GetStarsTotal(), layer->GetScore(), result.finalScore,
+                    result.newBest ? " (new best)" : "", result.state);
         ++m_iLevelsFinished;
         m_iReportWorld = m_iWorld;
         m_iReportLevel = m_iLevel;
+        m_iReportState = result.state;
+        m_iReportScore = result.finalScore;
     } else {
         std::printf("  world %d level %2d: failed after %d frames (score %d)\n", m_iWorld + 1,
                     m_iLevel, m_iFrame, layer->GetScore());
@@ -138,9 +145,12 @@ void Autoplay::AfterFrame(PlayLayer* layer) {
 }
 
 void Autoplay::PrintProgress(PlayLayer* layer, bool done) {
-    Ground* ground = layer->GetGround();
-    const int length = ground ? std::max(1, ground->GetLengthInBlocks()) : 1;
-    int percent = done ? 100 : std::clamp(ground->GetFirstBlock() * 100 / length, 0, 100);
+    // Carriage returns only redraw a bar on a terminal; in a log they pile up on one line.
+    if (!m_bProgressBar)
+        return;
+    // By the distance to the end of the level, so the bar fills evenly and reaches 100 %
+    // where the level ends, not at the share of blocks passed.
+    int percent = done ? 100 : static_cast<int>(layer->GetLevelProgress() * 100.0f);
     if (percent == m_iLastPercent)
         return;
     m_iLastPercent = percent;
@@ -157,20 +167,18 @@ void Autoplay::PrintProgress(PlayLayer* layer, bool done) {
 void Autoplay::ReportRecord() {
     if (m_iReportWorld < 0)
         return;
-    static const char* const kStates[] = {"open",    "1 star",  "2 stars",
-                                          "3 stars", "skipped", "locked"};
     GameManager* gm = GameManager::Instance();
-    const int state = gm->m_iLevelState[m_iReportWorld][m_iReportLevel - 1];
+    const int l = m_iReportLevel - 1;
+    const int state = gm->m_iLevelState[m_iReportWorld][l];
+    const int best = gm->m_iLevelBestScore[m_iReportWorld][l];
     // The record is written once the result message has gone; a run that stops before that
-    // has nothing to show yet.
-    if (state == ELevelState_Open &&
-        gm->m_iLevelBestScore[m_iReportWorld][m_iReportLevel - 1] == 0) {
-        m_iReportWorld = -1;
-        return;
+    // has nothing to check yet.
+    const bool written = !(state == ELevelState_Open && best == 0);
+    if (written && (state != m_iReportState || best < m_iReportScore)) {
+        std::printf("  world %d level %2d: the record holds rating %d and best score %d, not "
+                    "what was announced\n",
+                    m_iReportWorld + 1, m_iReportLevel, state, best);
+        std::fflush(stdout);
     }
-    std::printf("  world %d level %2d: recorded best score %d, %s\n", m_iReportWorld + 1,
-                m_iReportLevel, gm->m_iLevelBestScore[m_iReportWorld][m_iReportLevel - 1],
-                state >= 0 && state <= 5 ? kStates[state] : "?");
-    std::fflush(stdout);
     m_iReportWorld = -1;
 }

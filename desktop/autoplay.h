@@ -7,8 +7,8 @@ class PlayLayer;
 
 // Plays levels by themselves for the headless demo and --autoplay: each level starts in play
 // at once and gets the jumps of its proven schedule on the frames the schedule names,
-// exactly as the simulator feeds them. Prints a progress bar while a level runs and its
-// result when it ends.
+// exactly as the simulator feeds them. On a terminal it draws a progress bar while a level
+// runs; elsewhere (a pipe, a log file) it prints only one plain line per level result.
 class Autoplay {
 public:
     struct Input {
@@ -18,6 +18,8 @@ public:
 
     // `folder` holds one schedule file per level (see ScheduleFileName).
     explicit Autoplay(std::string folder);
+    // Whether the progress bar is drawn; true when standard output is a terminal.
+    void SetProgressBar(bool on) { m_bProgressBar = on; }
 
     // "w1_l01.txt" for world index 0, level 1.
     static std::string ScheduleFileName(int world, int level);
@@ -31,7 +33,8 @@ public:
     // Called after every frame while the game scene runs.
     void AfterFrame(PlayLayer* layer);
 
-    // Prints what the progress record holds for the last finished level, once.
+    // Checks, once, that the progress record holds what was announced for the last finished
+    // level; says so only when it does not.
     void ReportRecord();
 
     int GetLevelsFinished() const { return m_iLevelsFinished; }
@@ -51,6 +54,9 @@ private:
     bool m_bFailed = false;
     int m_iLevelsFinished = 0;
     int m_iLastPercent = -1;
-    int m_iReportWorld = -1; // a finished level whose record is not printed yet
+    bool m_bProgressBar = false;
+    int m_iReportWorld = -1; // a finished level whose record is not checked yet
     int m_iReportLevel = 0;
+    int m_iReportState = 0; // the rating and final score announced for it
+    int m_iReportScore = 0;
 };

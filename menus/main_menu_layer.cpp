@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "ui/my_menu_item.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -23,6 +24,16 @@ constexpr float kWorldsPageHiddenOffset = -385.0f;
 constexpr float kButtonStep = 110.0f;
 constexpr float kTitleSpeed = 3.0f;
 constexpr float kCharacterSpeed = 3.0f;
+// The answer to a tap on a locked world or level stands at the foot of the page, under the
+// world buttons or the level cells, then fades.
+constexpr float kWorldsHintY = 32.0f;
+constexpr float kLevelsHintY = 120.0f;
+constexpr float kHintShown = 1.8f;
+constexpr float kHintFade = 0.6f;
+constexpr float kHintMaxScale = 0.7f;
+// A cell's best progress sits in the upper part of its tile, above the level number.
+constexpr float kCellProgressTop = 34.0f;
+constexpr float kCellProgressScale = 0.45f;
 
 const char* const kCellFrames[] = {
     "sel_level_stars0.psd", "sel_level_stars1.psd",  "sel_level_stars2.psd",
@@ -132,6 +143,7 @@ bool MainMenuLayer::init() {
     addChild(m_pTitleSprites[2], kFrontZ);
     addChild(m_pCharacterSprite, kFrontZ);
     addChild(m_pBoxesSprite, kPictureZ);
+    BuildLockedHint();
     Layout();
     return true;
 }
@@ -305,6 +317,16 @@ void MainMenuLayer::BuildLevelsPage() {
         std::snprintf(text, sizeof(text), "%i", i + 1);
         item->SetLabelText(text);
         m_pLevelLabels[i] = item->GetLabel();
+        // Made with its longest text, so refreshing the page allocates no more.
+        Label* progress = Label::createWithBMFont(GetFontNameForCurrentLanguage(), "100%");
+        if (progress != nullptr) {
+            const Size cell = item->getContentSize();
+            progress->setScale(kCellProgressScale);
+            progress->setPosition(cell.width / 2.0f, cell.height - kCellProgressTop);
+            progress->setVisible(false);
+            item->addChild(progress, 2);
+        }
+        m_pLevelProgressLabels[i] = progress;
         m_pLevelItems[i] = item;
         items.push_back(item);
     }
@@ -325,6 +347,24 @@ MenuItemSprite* MainMenuLayer::GetButton(int page, int tag) const {
 
 Node* MainMenuLayer::GetLevelCellLabel(int levelIndex) const {
     return levelIndex >= 0 && levelIndex < kLevelsPerWorld ? m_pLevelLabels[levelIndex] : nullptr;
+}
+
+Label* MainMenuLayer::GetLevelCellProgressLabel(int levelIndex) const {
+    return levelIndex >= 0 && levelIndex < kLevelsPerWorld ? m_pLevelProgressLabels[levelIndex]
+                                                           : nullptr;
+}
+
+Node* MainMenuLayer::GetLockedHint() const {
+    return m_pLockedHint != nullptr && m_pLockedHint->isVisible() ? m_pLockedHint : nullptr;
+}
+
+bool MainMenuLayer::IsWorldOpen(int world) const {
+    if (!IsValidWorldIndex(world)) {
+        return false;
+    }
+    const GameManager* manager = GameManager::Instance();
+    return manager->m_bWorldUnlocked[world] &&
+           manager->m_iLevelState[world][0] != ELevelState_Locked;
 }
 
 // --- showing --------------------------------------------------------------------------------
@@ -370,6 +410,9 @@ void MainMenuLayer::ShowMenu(int page, bool now) {
             }
         }
         m_fPageOffset = m_fPageTargetOffset;
+        if (m_iPreviousPage != page) {
+            m_pLockedHint->setVisible(false);
+        }
         // The boxes picture carries the social icons, which answer on these pages only; on
         // the level and about pages it would lie over the right column and the home-page link.
         m_pBoxesSprite->setVisible(page == EPage_Main || page == EPage_Options ||
@@ -403,9 +446,8 @@ void MainMenuLayer::ShowMenu(int page, bool now) {
 }
 
 void MainMenuLayer::RefreshWorldButtons() {
-    GameManager* manager = GameManager::Instance();
     for (int i = 0; i < 2; ++i) {
-        const bool unlocked = manager->m_bWorldUnlocked[i + 1];
+        const bool unlocked = IsWorldOpen(i + 1);
         SetNormalImageIfChanged(m_pWorldItems[i],
                                 unlocked ? m_pWorldSprites[i] : m_pWorldLockedSprites[i]);
     }
@@ -427,6 +469,87 @@ void MainMenuLayer::RefreshLevelCells() {
         if (m_pLevelLabels[i] != nullptr) {
             m_pLevelLabels[i]->setVisible(state != ELevelState_Locked);
         }
+        // How far the best attempt got, for a level not finished yet (open without a rating
+        // or skipped) that has been tried.
+        Label* progress = m_pLevelProgressLabels[i];
+        if (progress == nullptr) {
+            continue;
+        }
+        const int best = IsValidWorldIndex(m_iSelectedWorld)
+                             ? GameManager::Instance()->m_iLevelBestProgress[m_iSelectedWorld][i]
+                             : 0;
+        const bool shown =
+            (state == ELevelState_Open || state == ELevelState_Skipped) && best > 0 && best < 100;
+        progress->setVisible(shown);
+        if (shown) {
+            char text[16];
+            std::snprintf(text, sizeof(text), GetLocalizedFormat("level_best_progress", "%i%%"),
+                          best);
+            progress->setString(text);
+        }
+    }
+}
+
+// --- locked worlds and levels ------------------------------------------------------------
+
+void MainMenuLayer::BuildLockedHint() {
+    m_pLockedHint = Sprite::createWithSpriteFrameName("ui_hint_box.psd");
+    if (m_pLockedHint == nullptr) {
+        m_pLockedHint = Sprite::create();
+    }
+    m_pLockedHint->setVisible(false);
+    addChild(m_pLockedHint, kFrontZ + 1);
+    m_pLockedHintLabel = Label::createWithBMFont(GetFontNameForCurrentLanguage(), "");
+    if (m_pLockedHintLabel != nullptr) {
+        m_pLockedHint->addChild(m_pLockedHintLabel, 1);
+    }
+}
+
+void MainMenuLayer::ShowLockedHint(const char* text) {
+    GameManager* manager = GameManager::Instance();
+    const float W = manager->GetDesignScreenWidth();
+    const float y = m_iPage == EPage_Levels ? kLevelsHintY : kWorldsHintY;
+    m_pLockedHint->setPosition(HalfOf(W), y);
+    m_pLockedHint->setOpacity(255);
+    m_pLockedHint->setVisible(true);
+    m_fLockedHintTime = 0.0f;
+    if (m_pLockedHintLabel == nullptr) {
+        return;
+    }
+    // The words fill the box right of its padlock, smaller when a language needs more room.
+    const Size box = m_pLockedHint->getContentSize();
+    const float room = box.width - box.height - 24.0f;
+    m_pLockedHintLabel->setString(text);
+    m_pLockedHintLabel->setScale(1.0f);
+    const float width = m_pLockedHintLabel->getContentSize().width;
+    m_pLockedHintLabel->setScale(width > 0.0f ? std::min(kHintMaxScale, room / width)
+                                              : kHintMaxScale);
+    m_pLockedHintLabel->setPosition(box.height + room / 2.0f, box.height / 2.0f);
+    m_pLockedHintLabel->setOpacity(255);
+}
+
+void MainMenuLayer::ShowWorldLockedHint(int world) {
+    char text[96];
+    std::snprintf(text, sizeof(text),
+                  GetLocalizedFormat("locked_world", "Finish World %i to open World %i"), world,
+                  world + 1);
+    ShowLockedHint(text);
+}
+
+void MainMenuLayer::UpdateLockedHint(float dt) {
+    if (!m_pLockedHint->isVisible()) {
+        return;
+    }
+    m_fLockedHintTime += dt;
+    if (m_fLockedHintTime >= kHintShown + kHintFade) {
+        m_pLockedHint->setVisible(false);
+        return;
+    }
+    const float fade = std::clamp(1.0f - (m_fLockedHintTime - kHintShown) / kHintFade, 0.0f, 1.0f);
+    const auto opacity = static_cast<uint8_t>(fade * 255.0f);
+    m_pLockedHint->setOpacity(opacity);
+    if (m_pLockedHintLabel != nullptr) {
+        m_pLockedHintLabel->setOpacity(opacity);
     }
 }
 
@@ -475,6 +598,7 @@ void MainMenuLayer::update(float dt) {
     UpdatePageSlide(dt);
     UpdateTitle(dt);
     UpdateCharacter(dt);
+    UpdateLockedHint(dt);
     MenuLayer::update(dt);
     EnablePageUnlessCovered();
 }
@@ -646,8 +770,10 @@ void MainMenuLayer::MenuCallback(Ref* sender) {
     case ETag_World2:
     case ETag_World3: {
         const int world = tag - ETag_World1;
-        if (!manager->m_bWorldUnlocked[world]) {
+        if (!IsWorldOpen(world)) {
             manager->PlaySound("disabled");
+            // World n opens when the last level of world n - 1 is finished.
+            ShowWorldLockedHint(world);
             return;
         }
         m_iSelectedWorld = world;
@@ -668,8 +794,24 @@ void MainMenuLayer::MenuCallback(Ref* sender) {
 
 void MainMenuLayer::OnSelectLevelMenuCallback(int tag) {
     GameManager* manager = GameManager::Instance();
-    if (GetLevelStateShown(tag - ETag_FirstLevel) == ELevelState_Locked) {
+    const int index = tag - ETag_FirstLevel;
+    if (GetLevelStateShown(index) == ELevelState_Locked) {
         manager->PlaySound("disabled");
+        // A level opens when the one before it is finished; the one to finish is the last
+        // level before it that is open. With none, the world itself is not reached yet.
+        int open = index - 1;
+        while (open >= 0 && GetLevelStateShown(open) == ELevelState_Locked) {
+            --open;
+        }
+        if (open < 0 && m_iSelectedWorld > 0) {
+            ShowWorldLockedHint(m_iSelectedWorld);
+        } else {
+            char text[96];
+            std::snprintf(text, sizeof(text),
+                          GetLocalizedFormat("locked_level", "Finish level %i first"),
+                          std::max(open, 0) + 1);
+            ShowLockedHint(text);
+        }
         return;
     }
     m_iSelectedLevel = tag - (ETag_FirstLevel - 1);

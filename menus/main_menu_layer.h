@@ -3,6 +3,7 @@
 #include "app/menu_layer.h"
 #include "common/units.h"
 
+class Label;
 class Menu;
 class MenuItem;
 class MenuItemSprite;
@@ -107,6 +108,14 @@ public:
         return m_pLevelCellSprites[levelIndex][state];
     }
     Node* GetLevelCellLabel(int levelIndex) const;
+    // The best progress in percent shown on a cell of a level not yet finished.
+    Label* GetLevelCellProgressLabel(int levelIndex) const;
+    // World index 0..2 can be entered: it is unlocked and its first level is open, so a world
+    // that play has not reached yet shows and answers as locked.
+    bool IsWorldOpen(int world) const;
+    // The answer to a tap on a locked world or level, on screen for a moment; null when none.
+    Node* GetLockedHint() const;
+    Label* GetLockedHintLabel() const { return m_pLockedHintLabel; }
 
 protected:
     MainMenuLayer() = default;
@@ -135,6 +144,11 @@ private:
     void UpdateCharacter(float dt);
     void EnablePageUnlessCovered();
     bool OnPictureAreaTouch(const Vec2& location);
+    void BuildLockedHint();
+    // Shows `text` over the foot of the page for a moment.
+    void ShowLockedHint(const char* text);
+    void UpdateLockedHint(float dt);
+    void ShowWorldLockedHint(int world);
 
     int m_iPage = EPage_None;
     int m_iNextPage = EPage_None;
@@ -167,6 +181,10 @@ private:
     MenuItemSprite* m_pLevelItems[kLevelsPerWorld] = {};
     Sprite* m_pLevelCellSprites[kLevelsPerWorld][kCellPictures] = {};
     Node* m_pLevelLabels[kLevelsPerWorld] = {};
+    Label* m_pLevelProgressLabels[kLevelsPerWorld] = {};
+    Sprite* m_pLockedHint = nullptr;
+    Label* m_pLockedHintLabel = nullptr;
+    float m_fLockedHintTime = 0.0f;
     Sprite* m_pTitleSprites[3] = {}; // cloud, first word, second word
     Sprite* m_pBoxesSprite = nullptr;
     Sprite* m_pCharacterSprite = nullptr;

@@ -6,24 +6,29 @@ constexpr int kAllStarsBonus = 500;
 constexpr int kPerfectBonus = 1000;
 } // namespace
 
-int LevelProgress::RecordCompleted(int world, int level, const Run& run) const {
+LevelProgress::Result LevelProgress::Evaluate(int world, int level, const Run& run) const {
+    Result r;
+    r.runScore = run.score;
+    r.finalScore = run.score;
     if (!IsValidWorldIndex(world) || !IsValidLevelNumber(level))
-        return run.score;
+        return r;
     const int l = level - 1;
-    int& state = m_record.levelState[world][l];
-    bool& firstTry = m_record.levelInFirstTryDone[world][l];
-    bool& allStars = m_record.levelAllStarsDone[world][l];
+    int state = m_record.levelState[world][l];
+    bool firstTry = m_record.levelInFirstTryDone[world][l];
+    bool allStars = m_record.levelAllStarsDone[world][l];
     int score = run.score;
 
     if (run.attempts == 1) {
-        score += kFirstTryBonus;
+        r.firstTryBonus = kFirstTryBonus;
         firstTry = true;
     } else if (120 - 10 * run.attempts > 0) {
-        score += 120 - 10 * run.attempts;
+        r.attemptBonus = 120 - 10 * run.attempts;
     }
+    score += r.firstTryBonus + r.attemptBonus;
 
     // A level without stars counts as all stars picked (0 of 0).
     const bool allStarsThisRun = run.starsPicked == run.starsTotal;
+    const int beforeStars = score;
     if (allStarsThisRun) {
         score += kAllStarsBonus;
         allStars = true;
@@ -32,8 +37,10 @@ int LevelProgress::RecordCompleted(int world, int level, const Run& run) const {
         float share = static_cast<float>(run.starsPicked) / static_cast<float>(run.starsTotal);
         score = static_cast<int>(static_cast<float>(score) + share * 100.0f);
     }
+    r.starsBonus = score - beforeStars;
 
     if (run.attempts == 1 && allStarsThisRun) {
+        r.threeStarBonus = kPerfectBonus;
         score += kPerfectBonus;
         state = ELevelState_ThreeStars;
     } else if (firstTry && allStars && state != ELevelState_ThreeStars) {
@@ -44,10 +51,25 @@ int LevelProgress::RecordCompleted(int world, int level, const Run& run) const {
         state = ELevelState_Open;
     }
 
-    int& best = m_record.levelBestScore[world][l];
-    if (score > best)
-        best = score;
-    return score;
+    r.finalScore = score;
+    r.state = state;
+    r.firstTry = firstTry;
+    r.allStars = allStars;
+    r.newBest = score > m_record.levelBestScore[world][l];
+    return r;
+}
+
+int LevelProgress::RecordCompleted(int world, int level, const Run& run) const {
+    if (!IsValidWorldIndex(world) || !IsValidLevelNumber(level))
+        return run.score;
+    const Result r = Evaluate(world, level, run);
+    const int l = level - 1;
+    m_record.levelState[world][l] = r.state;
+    m_record.levelInFirstTryDone[world][l] = r.firstTry;
+    m_record.levelAllStarsDone[world][l] = r.allStars;
+    if (r.newBest)
+        m_record.levelBestScore[world][l] = r.finalScore;
+    return r.finalScore;
 }
 
 bool LevelProgress::RecordSkipped(int world, int level) const {

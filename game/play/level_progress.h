@@ -27,6 +27,21 @@ public:
         int score = 0;
     };
 
+    // What a completed run earns, before anything is written: each part of the final score,
+    // the rating the level will have and whether the score beats the stored best.
+    struct Result {
+        int runScore = 0;       // blocks passed and stars picked during the run
+        int firstTryBonus = 0;  // 500 at the first attempt
+        int attemptBonus = 0;   // 120 - 10 x attempts from the second attempt on, never below 0
+        int starsBonus = 0;     // 500 for every star, else the picked share of 100
+        int threeStarBonus = 0; // 1000 for the first try with every star
+        int finalScore = 0;
+        int state = ELevelState_Open; // the level's state once recorded
+        bool firstTry = false;        // the two goal flags once recorded
+        bool allStars = false;
+        bool newBest = false;
+    };
+
     struct Outcome {
         bool accepted = false;       // false: a skip without a token, nothing changed
         int score = 0;               // final score of the run (0 for a skip)
@@ -37,6 +52,9 @@ public:
 
     explicit LevelProgress(const ProgressRecordRef& record) : m_record(record) {}
 
+    // The result RecordCompleted would record, leaving the record as it is (the level-complete
+    // message shows it before the record changes). A pair outside the ranges earns nothing.
+    Result Evaluate(int world, int level, const Run& run) const;
     // Adds the first-try and stars bonuses to the run's score, rates the level and keeps the
     // best score. Answers the final score.
     int RecordCompleted(int world, int level, const Run& run) const;

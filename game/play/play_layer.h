@@ -3,6 +3,7 @@
 #include "app/game_layer.h"
 #include "common/list.h"
 #include "game/play/level_builder.h"
+#include "game/play/level_progress.h"
 #include "game/world/play_world.h"
 
 class BouncePad;
@@ -169,6 +170,9 @@ public:
     float GetScreenWidth() const { return m_fScreenWidth; }
     float GetScreenHeight() const { return m_fScreenHeight; }
     float GetWorldToScreenScale() const { return m_fWorldToScreen; }
+    // The attempt counter and the progress bar, placed from the current design size and the
+    // banner's height d; they sit between the score labels and the pause button.
+    void LayoutProgressHUD(float d);
 
     // --- screen nodes and menu state, for the front end and tests ---------------------------
     Node* GetHUDNode() const { return m_pHUDNode; }
@@ -177,6 +181,19 @@ public:
     Label* GetScoreLabel() const { return m_pScoreLabel; }
     Label* GetLevelLabel() const { return m_pLevelLabel; }
     Label* GetTokensLabel() const { return m_pTokensLabel; }
+    Label* GetAttemptLabel() const { return m_pAttemptLabel; }
+    Sprite* GetProgressTrack() const { return m_pProgressTrack; }
+    // The bar's filled share of the level, 0..1, and the mark of the level's best progress.
+    Sprite* GetProgressFill() const { return m_pProgressFill; }
+    Sprite* GetProgressBestMark() const { return m_pProgressBestMark; }
+    // The level-complete message's nodes: the three rating stars (earned or missed picture
+    // shown), the score lines (name and amount) and the new-best badge.
+    static constexpr int kResultLines = 5;
+    Sprite* GetResultStar(int i, bool earned) const { return m_pResultStars[i][earned ? 1 : 0]; }
+    Label* GetResultName(int line) const { return m_pResultNames[line]; }
+    Label* GetResultValue(int line) const { return m_pResultValues[line]; }
+    Sprite* GetNewBestBadge() const { return m_pNewBestSprite; }
+    Sprite* GetLevelCompleteMessage() const { return m_pLevelCompleteSprite; }
     Menu* GetPauseMenu() const { return m_pPauseMenu; }
     Menu* GetTokenMenu() const { return m_pTokenMenu; }
     // The button of a menu by its tag (0 resume … 4 no); null for another tag.
@@ -204,6 +221,12 @@ public:
         m_iWorld = world;
         m_iLevel = level;
     }
+    // What the run just completed earns, as the level-complete message shows it and the record
+    // will keep it; nothing is written.
+    LevelProgress::Result GetRunResult() const;
+    // How far the attempt has come towards the end of the level, 0..1, by distance: the
+    // ground's scroll and then the player's run off the screen, which completes the level.
+    float GetLevelProgress() const;
     int GetScore() const { return m_iScore; }
     int GetStarsTotal() const { return m_iStarsTotal; }
     int GetStarsPicked() const { return m_iStarsPicked; }
@@ -255,6 +278,16 @@ private:
     void LayoutTutorial(float t);
     void AnimateShareIcon(float dt);
     void CreateHUD();
+    void CreateProgressHUD();
+    void RefreshProgressHUD();
+    // The best progress of the level in play as a percentage; 100 once finished.
+    int CurrentProgressPercent() const;
+    void RecordProgress(int percent);
+    // result message (play_layer_result_message.cpp)
+    void CreateResultMessage();
+    void ShowResultMessage();
+    void AnimateResultMessage(float restTime);
+    Label* AddResultLabel(const char* text, float x, float y, float scale, float anchorX);
     void CreateMessages();
     void CreateWorldBackground();
     void CreatePauseMenu();
@@ -342,6 +375,20 @@ private:
     Label* m_pLevelLabel = nullptr;
     Label* m_pTokensLabel = nullptr;
     char m_szHUDText[3][32] = {};
+    Label* m_pAttemptLabel = nullptr;
+    char m_szAttemptText[48] = {};
+    Sprite* m_pProgressTrack = nullptr;
+    Sprite* m_pProgressFill = nullptr;
+    Sprite* m_pProgressBestMark = nullptr;
+
+    // level-complete message: rating stars, score lines, new-best badge
+    Sprite* m_pResultStars[3][2] = {}; // [star][missed, earned]
+    Label* m_pResultNames[kResultLines] = {};
+    Label* m_pResultValues[kResultLines] = {};
+    Label* m_pResultSkippedLabel = nullptr;
+    Sprite* m_pNewBestSprite = nullptr;
+    Label* m_pNewBestLabel = nullptr;
+    int m_iResultStars = 0;
 
     // background
     int m_iBackgroundWorld = -1;

@@ -195,6 +195,7 @@ bool PlayLayer::HandleLevelCompleteState(float dt) {
         }
         PlaceStateMessage();
     } else if (m_iMessagePhase == EMessagePhase_Shown) {
+        AnimateResultMessage(m_bSkipLevel ? 1.0f : m_fMessageTime);
         if (!m_bSkipLevel) {
             if (m_fMessageTime < kShareIconDelay) {
                 m_fMessageTime += dt;
@@ -315,6 +316,7 @@ void PlayLayer::BeginPlayState(int state) {
     case EPlayState_LevelComplete:
         if (m_pLevelCompleteSprite)
             m_pLevelCompleteSprite->setVisible(true);
+        ShowResultMessage();
         break;
     case EPlayState_WorldComplete:
         ShowFade(true);
@@ -452,6 +454,7 @@ void PlayLayer::TestCompletion(bool& endFrame) {
     if (player->GetPositionX() - player->GetCollisionRadius(0) >= m_fDesignWidth) {
         player->LevelComplete();
         PlaySound("level_complete");
+        RecordProgress(100);
         BeginPlayState(EPlayState_LevelComplete);
         endFrame = true;
     }
@@ -496,6 +499,7 @@ void PlayLayer::OnForceFieldEnter() {
 }
 
 void PlayLayer::LevelFailed() {
+    RecordProgress(CurrentProgressPercent());
     BeginPlayState(EPlayState_Failed);
 }
 

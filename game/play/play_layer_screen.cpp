@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 constexpr int kBatchNodeCapacity = 29;
@@ -24,6 +25,15 @@ constexpr int kMenuClosed = 3;
 constexpr int kHUDLayerTag = 1;
 constexpr float kHUDMargin = 10.0f;
 constexpr float kHUDLineStep = 50.0f;
+// The progress bar's centre below the top edge, the attempt counter's top below it; both are
+// centred, so they stay clear of the score labels on the left and the pause button on the
+// right at every aspect ratio from 4:3 on.
+constexpr float kProgressBarTop = 26.0f;
+constexpr float kAttemptLabelTop = 46.0f;
+constexpr float kAttemptLabelScale = 0.6f;
+// The fill sits this far inside the track's outline.
+constexpr float kProgressInset = 5.0f;
+const Color3B kProgressFillColor(255, 201, 59);
 
 // A sprite of a sheet frame, hidden; an empty sprite when the frame is missing, so the screen
 // still works (and tests run) without the art.
@@ -49,8 +59,9 @@ Sprite* AddPlainSprite(Node* parent, const Rect& rect, const Color3B& color, int
     return sprite;
 }
 
-Label* AddLabel(Node* parent, const char* text, const Vec2& position, float scale, int z) {
-    Label* label = Label::createWithBMFont("font.fnt", text);
+Label* AddLabel(Node* parent, const char* text, const Vec2& position, float scale, int z,
+                const char* font = "font.fnt") {
+    Label* label = Label::createWithBMFont(font, text);
     if (!label)
         return nullptr;
     label->setScale(scale);
@@ -141,6 +152,89 @@ void PlayLayer::CreateHUD() {
             label->setAnchorPoint(Vec2(0.0f, 1.0f));
         *labels[i] = label;
     }
+    CreateProgressHUD();
+}
+
+void PlayLayer::CreateProgressHUD() {
+    m_pProgressTrack = AddFrameSprite(m_pHUDNode, "hud_progress_track.psd", 12);
+    m_pProgressTrack->setVisible(true);
+    const Size track = m_pProgressTrack->getContentSize();
+    const float innerWidth = std::max(track.width - 2.0f * kProgressInset, 1.0f);
+    const float innerHeight = std::max(track.height - 2.0f * kProgressInset, 1.0f);
+    m_pProgressFill = AddPlainSprite(m_pHUDNode, Rect(0.0f, 0.0f, innerWidth, innerHeight),
+                                     kProgressFillColor, 12);
+    m_pProgressFill->setOpacity(255);
+    m_pProgressFill->setAnchorPoint(Vec2(0.0f, 0.5f));
+    m_pProgressFill->setScaleX(0.0f);
+    m_pProgressFill->setVisible(true);
+    m_pProgressBestMark =
+        AddPlainSprite(m_pHUDNode, Rect(0.0f, 0.0f, 4.0f, track.height + 6.0f), Color3B::WHITE, 12);
+    m_pProgressBestMark->setOpacity(230);
+    m_pAttemptLabel = AddLabel(m_pHUDNode, "ATTEMPT 1", Vec2(0.0f, 0.0f), kAttemptLabelScale, 12,
+                               GetFontNameForCurrentLanguage());
+    if (m_pAttemptLabel)
+        m_pAttemptLabel->setAnchorPoint(Vec2(0.5f, 1.0f));
+    LayoutProgressHUD(0.0f);
+}
+
+void PlayLayer::LayoutProgressHUD(float d) {
+    const float W = m_fScreenWidth;
+    const float H = m_fScreenHeight;
+    const float y = H - (d + kProgressBarTop);
+    const float width = m_pProgressTrack->getContentSize().width;
+    m_pProgressTrack->setPosition(W * 0.5f, y);
+    m_pProgressFill->setPosition(W * 0.5f - width * 0.5f + kProgressInset, y);
+    m_pProgressBestMark->setPositionY(y);
+    if (m_pAttemptLabel)
+        m_pAttemptLabel->setPosition(W * 0.5f, H - (d + kAttemptLabelTop));
+}
+
+void PlayLayer::RefreshProgressHUD() {
+    const int attempts = m_pPlayer ? std::max(m_pPlayer->GetAttempts(), 1) : 1;
+    char text[sizeof m_szAttemptText];
+    std::snprintf(text, sizeof text, GetLocalizedFormat("hud_attempt", "ATTEMPT %i"), attempts);
+    if (m_pAttemptLabel && std::strcmp(text, m_szAttemptText) != 0) {
+        std::memcpy(m_szAttemptText, text, sizeof text);
+        m_pAttemptLabel->setString(m_szAttemptText);
+    }
+    const float progress = GetLevelProgress();
+    m_pProgressFill->setScaleX(progress);
+    m_pProgressFill->setVisible(progress > 0.0f);
+    // Where the best attempt so far got to; nothing to mark before one or after a finish.
+    const int best = IsValidWorldIndex(m_iWorld) && IsValidLevelNumber(m_iLevel)
+                         ? GameManager::Instance()->m_iLevelBestProgress[m_iWorld][m_iLevel - 1]
+                         : 0;
+    const bool mark = best > 0 && best < 100;
+    m_pProgressBestMark->setVisible(mark);
+    if (mark) {
+        const float inner = m_pProgressTrack->getContentSize().width - 2.0f * kProgressInset;
+        m_pProgressBestMark->setPositionX(m_pProgressFill->getPositionX() +
+                                          inner * static_cast<float>(best) / 100.0f);
+    }
+}
+
+float PlayLayer::GetLevelProgress() const {
+    if (!m_pGround || !m_pPlayer)
+        return 0.0f;
+    // The player runs at a fixed x until the ground stops, then runs off to the right; the
+    // level is complete once its circle has left the screen.
+    const float start = Player::kRunX * m_fUnitBlockSize;
+    const float runOut = std::max(m_fDesignWidth + m_pPlayer->GetCollisionRadius(0) - start, 0.0f);
+    const float ran = m_pPlayer->IsMovingOut()
+                          ? std::clamp(m_pPlayer->GetPositionX() - start, 0.0f, runOut)
+                          : 0.0f;
+    const float total = m_pGround->GetScrollLength() + runOut;
+    if (total <= 0.0f)
+        return 1.0f;
+    return std::clamp((m_pGround->GetScrolled() + ran) / total, 0.0f, 1.0f);
+}
+
+int PlayLayer::CurrentProgressPercent() const {
+    return static_cast<int>(GetLevelProgress() * 100.0f);
+}
+
+void PlayLayer::RecordProgress(int percent) {
+    GameManager::Instance()->RecordLevelProgress(m_iWorld, m_iLevel, percent);
 }
 
 void PlayLayer::CreateMessages() {
@@ -151,6 +245,8 @@ void PlayLayer::CreateMessages() {
         std::snprintf(name, sizeof name, "msg_world%icompleted.psd", w + 1);
         m_pWorldCompleteSprites[w] = AddFrameSprite(m_pHUDNode, name, 15);
     }
+    CreateResultMessage();
+
     m_pSmallJumpSprite = AddFrameSprite(m_pHUDNode, "msg_smalljump.psd", 15);
     m_pBigJumpSprite = AddFrameSprite(m_pHUDNode, "msg_bigjump.psd", 15);
     m_pBouncePadSprite = AddFrameSprite(m_pHUDNode, "msg_bouncepad.psd", 15);
@@ -391,11 +487,15 @@ void PlayLayer::RefreshHUD() {
     for (int i = 0; i < 3; ++i)
         if (labels[i] && labels[i]->getString() != m_szHUDText[i])
             labels[i]->setString(m_szHUDText[i]);
+    RefreshProgressHUD();
 
-    if (!AppConfig::Instance()->getEnableBannerAds())
+    const bool banner = AppConfig::Instance()->getEnableBannerAds();
+    const float d = banner ? GetHUDDeltaY() : 0.0f;
+    // Placed every frame from the current design size, so a new screen size needs nothing more.
+    LayoutProgressHUD(d);
+    if (!banner)
         return;
     const float H = m_fScreenHeight;
-    const float d = GetHUDDeltaY();
     m_pPauseButton->setPositionY(H - (m_pPauseButton->getContentSize().height * 0.5f + d));
     for (int i = 0; i < 3; ++i)
         if (labels[i])

@@ -3,6 +3,7 @@
 #include "engine/scene/sprite.h"
 #include "game/world/play_world.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -181,6 +182,18 @@ bool Ground::IsHoleBelow(int b) const {
             return true;
     }
     return false;
+}
+
+float Ground::GetScrolled() const {
+    // Block 0 starts centred at s/2.
+    const float s = GetUnitBlockSize();
+    return static_cast<float>(m_iFirstBlock) * s + s * 0.5f - m_fFirstBlockX;
+}
+
+float Ground::GetScrollLength() const {
+    // The level's length less the one screen that shows its end.
+    return std::max(static_cast<float>(m_iLengthInBlocks) * GetUnitBlockSize() - GetDesignWidth(),
+                    0.0f);
 }
 
 float Ground::GetBlockPosOnScreen(int b) const {

@@ -52,6 +52,10 @@ public:
     const std::vector<int>& GetHoles() const { return m_holes; }
 
     bool IsEndReached() const { return m_bEndReached; }
+    // Design units scrolled since the start, and the scroll from the start to the end of the
+    // ground (the last block's right edge on the screen's right edge), where it stops.
+    float GetScrolled() const;
+    float GetScrollLength() const;
     int GetBlockSpriteCount() const { return m_iBlockSpriteCount; }
     int GetFirstBlock() const { return m_iFirstBlock; }
     float GetFirstBlockX() const { return m_fFirstBlockX; }

@@ -176,7 +176,7 @@ void Player::Setup(Node* parent, int priority, bool isRetry) {
     BeginEmotionState(m_eBaseEmotion);
 
     const float surface = world ? world->GetGroundY() - world->GetGroundOffsetY() : 0.0f;
-    SetPosition(2.5f * GetUnitBlockSize(), surface + GetHalfSizeY());
+    SetPosition(kRunX * GetUnitBlockSize(), surface + GetHalfSizeY());
 
     if (parent) {
         if (!m_pLegsSprite->getParent())

@@ -19,6 +19,9 @@ class Player : public GameObject {
     friend class PlaySnapshot;
 
 public:
+    // The x at which the player runs, in unit blocks from the left edge of the screen.
+    static constexpr float kRunX = 2.5f;
+
     enum class EState {
         None = 0,
         Idle = 1,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -210,6 +211,8 @@ TEST_F(ProgressRecordTest, EditedStoreResetsOnlyWhenTheDigestCoversTheKey) {
         {"import done", [](UserDefault* s) { s->setBoolForKey("ImportDone", false); }, false},
         {"all worlds completed",
          [](UserDefault* s) { s->setBoolForKey("FutureWorldPack1Unlocked", true); }, false},
+        {"best progress", [](UserDefault* s) { s->setIntegerForKey("LevelBestProgress0004", 57); },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,6 +300,44 @@ TEST_F(ProgressRecordTest, AdCountersOutsideTheirRangeLoadAsZero) {
         EXPECT_EQ(manager->m_iInterstitialAdCounter, c.loaded);
         EXPECT_EQ(manager->m_iVideoAdCounter, c.loaded);
         EXPECT_TRUE(HasSavedProgress(manager));
+    }
+}
+
+TEST_F(ProgressRecordTest, BestProgressIsKeptPerLevelBesideTheRecord) {
+    GameManager* manager = SaveProgress();
+    manager->RecordLevelProgress(0, 5, 40);
+    manager->RecordLevelProgress(0, 5, 25); // a shorter attempt keeps the best
+    manager->RecordLevelProgress(2, 21, 99);
+    manager->RecordLevelProgress(1, 22, 50); // no such level
+    manager->RecordLevelProgress(1, 1, 101);
+    EXPECT_EQ(manager->m_iLevelBestProgress[0][4], 40);
+    EXPECT_EQ(manager->m_iLevelBestProgress[1][0], 0);
+    manager->SaveUserDefault(true);
+
+    manager = Restart();
+    EXPECT_TRUE(HasSavedProgress(manager));
+    EXPECT_EQ(manager->m_iLevelBestProgress[0][4], 40);
+    EXPECT_EQ(manager->m_iLevelBestProgress[2][20], 99);
+    EXPECT_EQ(FileText().find("LevelBestProgress0004") != std::string::npos, true);
+
+    // A record saved before the keys existed loads as it was, with no progress; a stored
+    // value outside 0..100 reads as none.
+    for (int w = 0; w < kWorldCount; ++w) {
+        for (int l = 0; l < kLevelsPerWorld; ++l) {
+            char key[32];
+            std::snprintf(key, sizeof key, "LevelBestProgress0%i%02i", w, l);
+            Store()->deleteValueForKey(key);
+        }
+    }
+    Store()->setIntegerForKey("LevelBestProgress0101", 250);
+    Store()->setIntegerForKey("LevelBestProgress0102", -4);
+    Store()->flush();
+    manager = Restart();
+    EXPECT_TRUE(HasSavedProgress(manager));
+    for (int w = 0; w < kWorldCount; ++w) {
+        for (int l = 0; l < kLevelsPerWorld; ++l) {
+            EXPECT_EQ(manager->m_iLevelBestProgress[w][l], 0) << w << " " << l;
+        }
     }
 }
 

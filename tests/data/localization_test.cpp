@@ -90,6 +90,32 @@ TEST(LocalizationTables, LatinLanguagesAndFontsByLanguage) {
     }
 }
 
+// A translated pattern is used only when it reads the arguments the game passes; any other
+// conversion would read what was never passed.
+TEST_F(Localization, APatternWithOtherConversionsFallsBackToEnglish) {
+    LocalizationManager* l10n = LocalizationManager::Instance();
+    const std::string de =
+        Write("de.plist", Plist("<key>ok</key><string>Beende Welt %i, um Welt %i zu öffnen</string>"
+                                "<key>pct</key><string>%i %%</string>"
+                                "<key>fewer</key><string>Beende Welt %i</string>"
+                                "<key>text</key><string>Welt %s</string>"
+                                "<key>wide</key><string>Welt %20i und %i</string>"));
+    ASSERT_TRUE(l10n->LoadLanguage(de.c_str(), ELanguage_German));
+    l10n->SetCurrentLanguage(ELanguage_German);
+    CommonLayer* layer = CommonLayer::create();
+    ASSERT_NE(layer, nullptr);
+    const char* english = "Finish World %i to open World %i";
+    EXPECT_STREQ(layer->GetLocalizedFormat("ok", english), "Beende Welt %i, um Welt %i zu öffnen");
+    EXPECT_STREQ(layer->GetLocalizedFormat("pct", "%i%%"), "%i %%");
+    EXPECT_STREQ(layer->GetLocalizedFormat("fewer", english), english);
+    EXPECT_STREQ(layer->GetLocalizedFormat("text", "World %i"), "World %i");
+    EXPECT_STREQ(layer->GetLocalizedFormat("wide", english), english);
+    EXPECT_STREQ(layer->GetLocalizedFormat("missing", english), english);
+    l10n->SetCurrentLanguage(ELanguage_English);
+    delete GameManager::Instance();
+    AutoreleasePool::getInstance()->clear();
+}
+
 TEST(LocalizedSpriteName, TagsTheNameByTheCurrentLanguage) {
     CommonLayer* layer = CommonLayer::create();
     ASSERT_NE(layer, nullptr);

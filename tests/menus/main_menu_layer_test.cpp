@@ -4,6 +4,7 @@
 #include "desktop/menu_focus.h"
 #include "engine/core/director.h"
 #include "engine/core/event_keyboard.h"
+#include "engine/scene/label.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item_sprite.h"
 #include "engine/scene/node.h"
@@ -391,6 +392,8 @@ TEST_F(MainMenuTest, LockedWorldAnswersWithTheDisabledSound) {
 
 TEST_F(MainMenuTest, WorldPicturesFollowTheRecord) {
     Sprite* unlocked2 = nullptr;
+    // A world looks open once play has reached it: unlocked with its first level open.
+    manager()->m_iLevelState[1][0] = ELevelState_Open;
     for (bool open : {false, true}) {
         manager()->m_bWorldUnlocked[1] = open;
         menu()->ShowMenu(Page::EPage_Worlds, true);
@@ -404,6 +407,116 @@ TEST_F(MainMenuTest, WorldPicturesFollowTheRecord) {
     manager()->m_bWorldUnlocked[1] = false;
     menu()->ShowMenu(Page::EPage_Worlds, true);
     EXPECT_NE(menu()->GetButton(2, MainMenuLayer::ETag_World2)->getNormalImage(), unlocked2);
+}
+
+TEST_F(MainMenuTest, AWorldPlayHasNotReachedLooksAndAnswersLocked) {
+    // Every world is unlocked at start-up, but world 2's levels open only after world 1.
+    ASSERT_TRUE(manager()->m_bWorldUnlocked[1]);
+    ASSERT_EQ(manager()->m_iLevelState[1][0], ELevelState_Locked);
+    Press(MainMenuLayer::ETag_Play);
+    MenuItemSprite* world2 = menu()->GetButton(2, MainMenuLayer::ETag_World2);
+    Node* lockedPicture = world2->getNormalImage();
+    EXPECT_FALSE(menu()->IsWorldOpen(1));
+    EXPECT_EQ(menu()->GetLockedHint(), nullptr);
+
+    const struct {
+        int tag;
+        const char* answer;
+    } cases[] = {{MainMenuLayer::ETag_World2, "Finish World 1 to open World 2"},
+                 {MainMenuLayer::ETag_World3, "Finish World 2 to open World 3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        f().ClearSounds();
+        f().TapNode(menu()->GetButton(2, c.tag));
+        EXPECT_EQ(f().Sounds(), Sounds{"disabled"});
+        EXPECT_EQ(menu()->GetPagePhase(), MainMenuLayer::EPagePhase_Resting);
+        ASSERT_NE(menu()->GetLockedHint(), nullptr);
+        EXPECT_EQ(menu()->GetLockedHintLabel()->getString(), c.answer);
+    }
+    f().Frames(160); // the answer stays about two seconds, then fades away
+    EXPECT_EQ(menu()->GetLockedHint(), nullptr);
+
+    // Once world 1 is finished, world 2 looks open and opens its level page.
+    manager()->m_iLevelState[1][0] = ELevelState_Open;
+    menu()->ShowMenu(Page::EPage_Worlds, true);
+    ASSERT_GE(f().SettlePage(), 0);
+    EXPECT_NE(world2->getNormalImage(), lockedPicture);
+    Press(MainMenuLayer::ETag_World2);
+    EXPECT_EQ(menu()->GetPage(), Page::EPage_Levels);
+}
+
+TEST_F(MainMenuTest, ALockedLevelNamesTheLevelToFinish) {
+    struct Case {
+        const char* name;
+        int world;
+        int openUpTo; // levels 1..openUpTo are reached (the last one open, the others rated)
+        int tapped;   // level number
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"the next level", 0, 4, 5, "Finish level 4 first"},
+        {"a level further on", 0, 4, 12, "Finish level 4 first"},
+        {"a fresh world", 0, 1, 2, "Finish level 1 first"},
+        {"a world not reached", 1, 0, 3, "Finish World 1 to open World 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int w = 0; w < kWorldCount; ++w) {
+            for (int l = 0; l < kLevelsPerWorld; ++l) {
+                manager()->m_iLevelState[w][l] = l + 1 < c.openUpTo    ? ELevelState_TwoStars
+                                                 : l + 1 == c.openUpTo ? ELevelState_Open
+                                                                       : ELevelState_Locked;
+            }
+        }
+        manager()->m_iLevelState[0][0] =
+            std::max(manager()->m_iLevelState[0][0], static_cast<int>(ELevelState_TwoStars));
+        // Shown directly: the level page of a world the world page would refuse.
+        menu()->ShowMenu(Page::EPage_Worlds, true);
+        ASSERT_GE(f().SettlePage(), 0);
+        if (c.world == 0) {
+            Press(MainMenuLayer::ETag_World1);
+        } else {
+            manager()->m_iLevelState[c.world][0] = ELevelState_Open;
+            Press(MainMenuLayer::ETag_World1 + c.world);
+            manager()->m_iLevelState[c.world][0] = ELevelState_Locked;
+        }
+        f().ClearSounds();
+        f().TapNode(menu()->GetButton(3, MainMenuLayer::ETag_FirstLevel + c.tapped - 1));
+        EXPECT_EQ(f().Sounds(), Sounds{"disabled"});
+        ASSERT_NE(menu()->GetLockedHint(), nullptr);
+        EXPECT_EQ(menu()->GetLockedHintLabel()->getString(), c.answer);
+        // The answer does not follow the player to another page.
+        Back();
+        EXPECT_EQ(menu()->GetLockedHint(), nullptr);
+    }
+}
+
+TEST_F(MainMenuTest, UnfinishedLevelsShowTheirBestProgress) {
+    struct Case {
+        int state, best;
+        const char* shown; // null: no progress on the cell
+    };
+    const Case cases[] = {
+        {ELevelState_Open, 57, "57%"},         {ELevelState_Open, 0, nullptr},
+        {ELevelState_Open, 100, nullptr},      {ELevelState_Skipped, 30, "30%"},
+        {ELevelState_ThreeStars, 57, nullptr}, {ELevelState_Locked, 40, nullptr},
+    };
+    Press(MainMenuLayer::ETag_Play);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " best " << c.best);
+        manager()->m_iLevelState[0][6] = c.state;
+        manager()->m_iLevelBestProgress[0][6] = c.best;
+        menu()->ShowMenu(Page::EPage_Worlds, true);
+        ASSERT_GE(f().SettlePage(), 0);
+        Press(MainMenuLayer::ETag_World1);
+        Label* label = menu()->GetLevelCellProgressLabel(6);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->isVisible(), c.shown != nullptr);
+        if (c.shown != nullptr) {
+            EXPECT_EQ(label->getString(), c.shown);
+        }
+        EXPECT_FALSE(menu()->GetLevelCellProgressLabel(7)->isVisible()) << "never tried";
+    }
 }
 
 TEST_F(MainMenuTest, TappingALevelCellStartsThatLevelInTheGameScene) {

@@ -75,6 +75,9 @@ protected:
             {"boxes", menu()->GetBoxesSprite()},
             {"character", menu()->GetCharacterSprite()},
         };
+        if (Node* hint = menu()->GetLockedHint()) {
+            pictures.emplace_back("locked answer", hint);
+        }
         for (const auto& [what, node] : pictures) {
             if (node->isVisible()) {
                 boxes.emplace_back(what, node->getWorldBoundingBox());
@@ -100,7 +103,12 @@ TEST_P(MainMenuScreenshot, EveryPageFitsTheScreen) {
         manager->m_iLevelState[0][i] = states[i];
     }
     manager->m_bWorldUnlocked[1] = true;
+    manager->m_iLevelState[1][0] = ELevelState_Open;
     manager->m_bWorldUnlocked[2] = false;
+    // Tried but not finished: an open level and a skipped one show their best progress.
+    manager->m_iLevelBestProgress[0][5] = 57;
+    manager->m_iLevelBestProgress[0][4] = 38;
+    manager->m_iLevelBestProgress[0][8] = 9;
 
     Rest();
     Shoot("main");
@@ -115,8 +123,17 @@ TEST_P(MainMenuScreenshot, EveryPageFitsTheScreen) {
     Press(MainMenuLayer::ETag_Back);
     Press(MainMenuLayer::ETag_Play);
     Shoot("worlds");
+    // A tap on the locked world says what opens it.
+    m_fixture->TapNode(menu()->GetButton(2, MainMenuLayer::ETag_World3));
+    m_fixture->Frames(10);
+    ASSERT_NE(menu()->GetLockedHint(), nullptr);
+    Shoot("worlds_locked");
     Press(MainMenuLayer::ETag_World1);
     Shoot("levels");
+    m_fixture->TapNode(menu()->GetButton(3, MainMenuLayer::ETag_FirstLevel + 14));
+    m_fixture->Frames(10);
+    ASSERT_NE(menu()->GetLockedHint(), nullptr);
+    Shoot("levels_locked");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MainMenuScreenshot,

@@ -319,14 +319,31 @@ void Message(Canvas& c, const std::string& name) {
         return;
     }
     if (name == "msg_levelcomplete.psd") {
-        Ribbon(c, 60, 70, w - 120, 90, 0x3BA7FF);
-        FitText(c, "LEVEL COMPLETE!", w / 2, 112, 52, w - 240, kWhite, 4.5);
-        const double xs[3] = {w / 2 - 80, w / 2, w / 2 + 80};
-        const double ys[3] = {44, 32, 44};
-        for (int i = 0; i < 3; ++i) {
-            c.Star(xs[i], ys[i], i == 1 ? 34 : 27, i == 1 ? 15 : 12, 5, (i - 1) * 12);
-            c.FillShaded(kGold, ys[i] - 30, ys[i] + 30, 3);
-        }
+        // A dark panel under the title ribbon; the play screen puts the rating stars and the
+        // score lines on it, so the picture itself carries no result.
+        c.RoundedRect(14, 70, w - 28, h - 80, 34);
+        c.SetColor(Canvas::kInk, 0.9);
+        cairo_fill_preserve(cr);
+        c.SetColor(kWhite, 0.35);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        // The line above the total.
+        c.RoundedRect(60, h - 102, w - 120, 4, 2);
+        c.SetColor(kWhite, 0.3);
+        cairo_fill(cr);
+        Ribbon(c, 60, 22, w - 120, 90, 0x3BA7FF);
+        FitText(c, "LEVEL COMPLETE!", w / 2, 64, 52, w - 240, kWhite, 4.5);
+        return;
+    }
+    if (name == "msg_star_earned.psd" || name == "msg_star_missed.psd") {
+        const bool earned = name == "msg_star_earned.psd";
+        c.Star(w / 2, h / 2 + 2, w * 0.46, w * 0.2, 5, 0);
+        c.FillShaded(earned ? kGold : Canvas::Hex(0x5D6478), 4, h - 4, 3.5);
+        return;
+    }
+    if (name == "msg_newbest.psd") {
+        // A badge; the words are a label on it, in the player's language.
+        Ribbon(c, 14, 8, w - 28, h - 22, 0xFF4F9A);
         return;
     }
     int world = 0;
@@ -589,6 +606,27 @@ bool UiArt::Draw(const std::string& name, Canvas& c) {
                 Button(c, 0, 0, w, h, b.m_uColor, b.m_pLabel, b.m_pIcon);
             return true;
         }
+    if (name == "ui_hint_box.psd") {
+        // A dark pill with a padlock at its left end; the words are a label on it.
+        c.RoundedRect(3, 3, w - 6, h - 6, (h - 6) / 2);
+        c.SetColor(Canvas::kInk, 0.8);
+        cairo_fill_preserve(cr);
+        c.SetColor(kWhite, 0.7);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        Padlock(c, h * 0.6, h / 2 + 2, h * 0.5);
+        return true;
+    }
+    if (name == "hud_progress_track.psd") {
+        // The level's length; the play screen fills it from the left as the level scrolls.
+        c.RoundedRect(2, 2, w - 4, h - 4, (h - 4) / 2);
+        c.SetColor(Canvas::kInk, 0.6);
+        cairo_fill_preserve(cr);
+        c.SetColor(kWhite, 0.85);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        return true;
+    }
     if (name == "hud_pause.psd") {
         RoundButton(c, w, 0x3BA7FF, "pause");
         return true;

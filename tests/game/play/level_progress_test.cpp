@@ -99,6 +99,16 @@ TEST(LevelProgress, FinishingALevel) {
 
         int world = c.world, level = c.level;
         LevelProgress::Run run{c.attempts, c.picked, c.total, c.runScore};
+        if (!c.skip) {
+            // The message shows what the record then gets, and showing it changes nothing.
+            const LevelProgress::Result shown = LevelProgress(r.Ref()).Evaluate(world, level, run);
+            EXPECT_EQ(shown.finalScore, c.score);
+            EXPECT_EQ(shown.state, c.state);
+            EXPECT_EQ(shown.newBest, c.score > c.oldBest);
+            EXPECT_EQ(r.levelState[c.world][l], c.oldState);
+            EXPECT_EQ(r.levelBestScore[c.world][l], c.oldBest);
+            EXPECT_EQ(r.levelInFirstTryDone[c.world][l], c.oldFirstTry);
+        }
         LevelProgress::Outcome out = LevelProgress(r.Ref()).Finish(world, level, c.skip, run);
 
         EXPECT_EQ(out.accepted, c.accepted);
@@ -118,6 +128,35 @@ TEST(LevelProgress, FinishingALevel) {
         EXPECT_EQ(out.enteredNewWorld, c.newWorld != c.world && c.newWorld != -1);
         for (int tokens : r.worldTokens)
             EXPECT_GE(tokens, 0);
+    }
+}
+
+TEST(LevelProgress, ResultNamesEachPartOfTheScore) {
+    struct Case {
+        const char* name;
+        int attempts, picked, total, runScore;
+        int firstTry, attempt, stars, threeStar, final;
+    };
+    const Case cases[] = {
+        {"first try with every star", 1, 5, 5, 76, 500, 0, 500, 1000, 2076},
+        {"second attempt, four of five stars", 2, 4, 5, 76, 0, 100, 80, 0, 256},
+        {"twelfth attempt, no bonus for it", 12, 0, 3, 40, 0, 0, 0, 0, 40},
+        {"first try missing a star", 1, 2, 3, 50, 500, 0, 66, 0, 616},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record r;
+        const LevelProgress::Result shown =
+            LevelProgress(r.Ref()).Evaluate(0, 1, {c.attempts, c.picked, c.total, c.runScore});
+        EXPECT_EQ(shown.runScore, c.runScore);
+        EXPECT_EQ(shown.firstTryBonus, c.firstTry);
+        EXPECT_EQ(shown.attemptBonus, c.attempt);
+        EXPECT_EQ(shown.starsBonus, c.stars);
+        EXPECT_EQ(shown.threeStarBonus, c.threeStar);
+        EXPECT_EQ(shown.finalScore, c.final);
+        EXPECT_EQ(shown.runScore + shown.firstTryBonus + shown.attemptBonus + shown.starsBonus +
+                      shown.threeStarBonus,
+                  shown.finalScore);
     }
 }
 

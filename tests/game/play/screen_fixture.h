@@ -13,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A banner of a fixed height, for the HUD shift and the dead band under it.
 class FakeBannerServices : public PlayServices {
@@ -27,6 +29,9 @@ public:
 
 // The game started the way the front end starts it, on the engine's Harness, with the
 // generated art (packed at twice its point size) and a level of the play screen on show.
+// Small jumps that clear both obstacles of world 1 level 1 and pick all five of its stars.
+inline const std::vector<int> kFirstLevelJumps = {49, 167};
+
 class PlayScreenFixture : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -88,6 +93,22 @@ protected:
         }
         EXPECT_LT(frames, limit) << "the screen never reached the awaited state";
         return frames;
+    }
+
+    // Plays world 1 level 1 with the small jumps at these frames of play (counted from the start
+    // of play, past the message and the tutorial) until the attempt ends; answers the state.
+    int PlayFirstLevel(const std::vector<int>& jumps, int limit = 1200) {
+        m_play->StartPlayingNow();
+        for (int k = 0; k < limit && m_play->GetPlayState() == EPlayState_Playing; ++k) {
+            if (std::find(jumps.begin(), jumps.end(), k) != jumps.end())
+                m_play->RequestSmallJump();
+            m_harness->step(1);
+        }
+        return m_play->GetPlayState();
+    }
+    // Waits out a failed attempt's fade.
+    void FadeBack() {
+        StepUntil([&] { return m_play->GetPlayState() == EPlayState_ReadyAfterFade; });
     }
 
     void Frames(int n) { m_harness->step(n); }

@@ -93,6 +93,38 @@ TEST_P(ScreenShots, FailedFadeAndWorldCompleted) {
     Shot("worldcompleted");
 }
 
+// The result message for each rating: a new best at three stars, one star at the second
+// attempt, two stars when the first try was done before (and no new best).
+TEST_P(ScreenShots, ResultMessageForEachRating) {
+    struct Case {
+        const char* shot;
+        bool failFirst, firstTryDone;
+        int bestBefore;
+    };
+    for (const Case& c :
+         {Case{"result_3stars_newbest", false, false, 0}, Case{"result_1star", true, false, 0},
+          Case{"result_2stars", true, true, 99999}}) {
+        if (c.firstTryDone) {
+            m_gm->m_iLevelState[0][0] = ELevelState_OneStar;
+            m_gm->m_bLevelInFirstTryDone[0][0] = true;
+        }
+        m_gm->m_iLevelBestScore[0][0] = c.bestBefore;
+        Open(0, 1);
+        if (c.failFirst) {
+            ASSERT_EQ(PlayFirstLevel({}), EPlayState_Failed);
+            FadeBack();
+        }
+        ASSERT_EQ(PlayFirstLevel(kFirstLevelJumps), EPlayState_LevelComplete);
+        StepUntil([&] { return m_play->GetMessagePhase() == EMessagePhase_Shown; });
+        Frames(50);
+        Shot(c.shot);
+        // Back to a level 1 that has not been finished, for the next case.
+        m_gm->ResetImportantData();
+        for (bool& unlocked : m_gm->m_bWorldUnlocked)
+            unlocked = true;
+    }
+}
+
 TEST_P(ScreenShots, BothTutorials) {
     Open(0, 1);
     TapDesign(m_W * 0.5f, m_H * 0.5f);

@@ -156,6 +156,135 @@ TEST_F(PlayScreen, TheHUDReadsTheRunAndMovesBelowTheBanner) {
     EXPECT_FLOAT_EQ(m_play->GetPauseButton()->getPositionY(), 768 - half - 100);
 }
 
+// --- progress bar, attempt counter, result ---------------------------------------------------
+
+TEST_F(PlayScreen, TheProgressBarFollowsTheDistanceAndTheBestAttemptIsKept) {
+    Start(1024, 768);
+    Open(0, 1);
+    ASSERT_EQ(PlayFirstLevel({}), EPlayState_Failed);
+    const int best = m_gm->m_iLevelBestProgress[0][0];
+    EXPECT_GT(best, 0);
+    EXPECT_LT(best, 50) << "the first obstacle comes early";
+    FadeBack();
+
+    m_play->StartPlayingNow();
+    Frames(1);
+    EXPECT_EQ(m_play->GetAttemptLabel()->getString(), "ATTEMPT 2");
+    EXPECT_TRUE(m_play->GetProgressBestMark()->isVisible()) << "marks the best attempt";
+    float last = 0.0f;
+    for (int k = 1; k < 1200 && m_play->GetPlayState() == EPlayState_Playing; ++k) {
+        if (k == kFirstLevelJumps[0] || k == kFirstLevelJumps[1])
+            m_play->RequestSmallJump();
+        Frames(1);
+        if (m_play->GetPlayState() != EPlayState_Playing)
+            break;
+        const float progress = m_play->GetLevelProgress();
+        ASSERT_GE(progress, last) << "frame " << k;
+        ASSERT_LE(progress - last, 0.01f) << "no jump, frame " << k;
+        EXPECT_FLOAT_EQ(m_play->GetProgressFill()->getScaleX(), progress);
+        last = progress;
+    }
+    ASSERT_EQ(m_play->GetPlayState(), EPlayState_LevelComplete);
+    EXPECT_GE(last, 0.98f) << "the bar is full where the level ends";
+    EXPECT_EQ(m_gm->m_iLevelBestProgress[0][0], 100);
+}
+
+// The bar and the counter sit between the score labels and the pause button on screens from 4:3
+// to 20:9, with the longest score a world can add up to (21 levels of about 2700 at most).
+TEST_F(PlayScreen, TheProgressBarAndAttemptCounterKeepClearOfTheHUD) {
+    for (const Size& frame : {Size(1024, 768), Size(1280, 720), Size(2400, 1080)}) {
+        SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
+        Start(frame.width, frame.height);
+        OpenPlaying(0, 2);
+        Frames(1);
+        m_play->GetScoreLabel()->setString("SCORE: 99999");
+        m_play->GetTokensLabel()->setString("TOKENS: 99");
+        const Rect screen(0, 0, frame.width, frame.height);
+        for (Node* item : {static_cast<Node*>(m_play->GetProgressTrack()),
+                           static_cast<Node*>(m_play->GetAttemptLabel())}) {
+            const Rect box = item->getWorldBoundingBox();
+            EXPECT_TRUE(screen.containsPoint(box.origin) &&
+                        screen.containsPoint(Vec2(box.getMaxX(), box.getMaxY())));
+            for (Node* other : {static_cast<Node*>(m_play->GetScoreLabel()),
+                                static_cast<Node*>(m_play->GetLevelLabel()),
+                                static_cast<Node*>(m_play->GetTokensLabel()),
+                                static_cast<Node*>(m_play->GetPauseButton())})
+                EXPECT_FALSE(box.intersectsRect(other->getWorldBoundingBox()));
+        }
+        TearDown();
+    }
+}
+
+struct ResultCase {
+    const char* name;
+    bool failFirst;          // the level completes at the second attempt
+    bool firstTryDone;       // the record's flag before the run
+    int bestBefore;          // the record's best score before the run
+    int stars;               // rating shown
+    const char* attemptLine; // line 1: first try or the attempt
+    int attemptBonus;        // its amount
+    bool newBest;
+};
+
+const ResultCase kResultCases[] = {
+    {"first try with every star", false, false, 0, 3, "FIRST TRY", 500, true},
+    {"second attempt with every star", true, false, 0, 1, "ATTEMPT 2", 100, true},
+    {"second attempt, first try done before", true, true, 99999, 2, "ATTEMPT 2", 100, false},
+};
+
+TEST_F(PlayScreen, TheLevelCompleteMessageShowsTheRatingAndWhatMadeTheScore) {
+    for (const ResultCase& c : kResultCases) {
+        SCOPED_TRACE(c.name);
+        Start(1024, 768);
+        if (c.firstTryDone) {
+            m_gm->m_iLevelState[0][0] = ELevelState_OneStar;
+            m_gm->m_bLevelInFirstTryDone[0][0] = true;
+        }
+        m_gm->m_iLevelBestScore[0][0] = c.bestBefore;
+        Open(0, 1);
+        if (c.failFirst) {
+            ASSERT_EQ(PlayFirstLevel({}), EPlayState_Failed);
+            FadeBack();
+        }
+        ASSERT_EQ(PlayFirstLevel(kFirstLevelJumps), EPlayState_LevelComplete);
+        const int runScore = m_play->GetScore();
+        StepUntil([&] { return m_play->GetMessagePhase() == EMessagePhase_Shown; });
+        Frames(60); // the stars pop in while it rests
+
+        int earned = 0;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(m_play->GetResultStar(i, false)->isVisible());
+            const Sprite* star = m_play->GetResultStar(i, true);
+            if (star->isVisible()) {
+                ++earned;
+                EXPECT_GT(star->getScale(), 0.9f);
+            }
+        }
+        EXPECT_EQ(earned, c.stars);
+        const int threeStar = c.stars == 3 && !c.failFirst ? 1000 : 0;
+        const int total = runScore + c.attemptBonus + 500 + threeStar;
+        const std::pair<std::string, std::string> lines[] = {
+            {"RUN SCORE", std::to_string(runScore)},
+            {c.attemptLine, "+" + std::to_string(c.attemptBonus)},
+            {"ALL STARS 5/5", "+500"},
+            {"THREE-STAR BONUS", "+" + std::to_string(threeStar)},
+            {"TOTAL", std::to_string(total)},
+        };
+        for (int line = 0; line < PlayLayer::kResultLines; ++line) {
+            EXPECT_EQ(m_play->GetResultName(line)->getString(), lines[line].first);
+            EXPECT_EQ(m_play->GetResultValue(line)->getString(), lines[line].second);
+        }
+        EXPECT_EQ(m_play->GetNewBestBadge()->isVisible(), c.newBest);
+
+        // What the message said is what the record keeps.
+        TapDesign(m_W * 0.5f, m_H * 0.5f);
+        StepUntil([&] { return m_play->GetLevel() == 2; });
+        EXPECT_EQ(m_gm->m_iLevelState[0][0], c.stars);
+        EXPECT_EQ(m_gm->m_iLevelBestScore[0][0], std::max(total, c.bestBefore));
+        TearDown();
+    }
+}
+
 // --- menus ------------------------------------------------------------------------------------
 
 TEST_F(PlayScreen, PauseMenuSlidesUpInHalfASecondAndResumeSlidesItBack) {

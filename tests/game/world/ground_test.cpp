@@ -135,6 +135,24 @@ TEST_F(GroundTest, EndOfGroundHoldsTheLastBlockOnTheRightEdge) {
     EXPECT_EQ(ground->GetFirstBlockX(), firstBlockX);
 }
 
+TEST_F(GroundTest, ScrollRunsEvenlyToTheEndOfTheGround) {
+    // 26 blocks: the ground stops after 10 blocks of scroll (640 points at 320 per second).
+    StartLevel(26);
+    EXPECT_EQ(ground->GetScrollLength(), 640.0f);
+    EXPECT_EQ(ground->GetScrolled(), 0.0f);
+    Step(30);
+    EXPECT_NEAR(ground->GetScrolled(), 160.0f, 1.0f);
+    Step(30);
+    EXPECT_NEAR(ground->GetScrolled(), 320.0f, 1.0f);
+    StepUntil([&] { return ground->IsEndReached(); });
+    EXPECT_FLOAT_EQ(ground->GetScrolled(), 640.0f) << "the end is where the scroll stops";
+    Step(5);
+    EXPECT_FLOAT_EQ(ground->GetScrolled(), 640.0f);
+    // A level shorter than the screen has nothing to scroll.
+    StartLevel(10);
+    EXPECT_EQ(ground->GetScrollLength(), 0.0f);
+}
+
 TEST_F(GroundTest, LevelOfLengthZeroEndsOnTheFirstTick) {
     StartLevel(0);
     Step();
