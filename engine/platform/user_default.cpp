@@ -249,7 +249,8 @@ void UserDefault::load() {
 }
 
 // Removes the temporary files that no save is writing any more: those of processes that are
-// gone, and the fixed name older builds used. Folders are left alone.
+// gone or older than kStaleTemporarySeconds, and the fixed name older builds used. Folders are
+// left alone.
 void UserDefault::removeStaleTemporaries() const {
     const std::string folder = parentFolder(m_filePath);
     const size_t slash = m_filePath.rfind('/');
