@@ -3,8 +3,9 @@
 # progress between runs, and how it ends when it cannot do what it was asked. Every run has a
 # time limit, so a game that waits for ever fails the case instead of hanging the suite.
 set -uo pipefail
-game=$1
-assets=$2
+# Absolute: every run starts in a folder of its own.
+game=$(realpath "$1")
+assets=$(realpath "$2")
 work=$(mktemp -d /tmp/zorblet-cmdline-XXXXXX)
 trap 'chmod -R u+rwX "$work" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
