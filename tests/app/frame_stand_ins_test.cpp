@@ -2,6 +2,7 @@
 #include "app/frame_stand_ins.h"
 
 #include "app/resource_table.h"
+#include "engine/base/ref.h"
 #include "engine/render/image.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame.h"
@@ -26,6 +27,7 @@ protected:
     void TearDown() override {
         SpriteFrameCache::destroyInstance();
         TextureCache::destroyInstance();
+        AutoreleasePool::getInstance()->clear();
     }
 };
 
