@@ -1,6 +1,7 @@
 #include "app/game_manager.h"
 
 #include "app/collision_box.h"
+#include "app/frame_stand_ins.h"
 #include "app/game_application.h"
 #include "app/game_layer.h"
 #include "app/game_scene.h"
@@ -95,6 +96,7 @@ void GameManager::BuildScenes() {
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile("game_sprites.plist");
     frames->addSpriteFramesWithFile("misc.plist");
+    ReplaceBrokenFramesWithStandIns();
 
     if (m_pMenuScene == nullptr) {
         m_pMenuScene = MenuScene::create();

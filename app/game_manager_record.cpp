@@ -140,6 +140,9 @@ void GameManager::LoadImportantData() {
     const bool digestMatches =
         worlds >= 1 && worlds <= kWorldCount && stored == GetImportantDataHash(worlds);
     if (!digestMatches || !IsRecordInRange()) {
+        // One flipped bit or a build with another salt must not cost the only copy: the file
+        // is kept aside before the start values are saved over it.
+        store->keepFileAside("the progress record does not match its digest; it starts over");
         ResetImportantData();
     }
 

@@ -58,7 +58,8 @@ const char* CommandLineUsage() {
            "  --headless           no window: software rendering only\n"
            "  --autoplay           play the level with the solver's schedule\n"
            "  --frames N           stop after N frames\n"
-           "  --screenshot FILE    write a PNG of the last frame (with %d: one every 60 frames)\n"
+           "  --screenshot FILE    with --headless: write a PNG of the last frame (with %d: one\n"
+           "                       every 60 frames)\n"
            "  --fps                show the frame rate\n"
            "  --help               show this text\n";
 }
@@ -123,5 +124,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, CommandLin
     if ((options.world == 0) != (options.level == 0))
         return fail(options.world == 0 ? "--world: needed with --level"
                                        : "--level: needed with --world");
+    // Only the headless renderer keeps its frames where they can be written out.
+    if (!options.screenshot.empty() && !options.headless)
+        return fail("--screenshot: needs --headless (a window's frames are not written)");
     return CommandLineResult::Run;
 }

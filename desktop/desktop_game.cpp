@@ -271,10 +271,16 @@ void DesktopGame::WriteScreenshot(int frame, bool last) {
             return;
         char path[4096];
         std::snprintf(path, sizeof path, m_options.screenshot.c_str(), frame);
-        m_pSoftware->saveScreenshot(path);
-    } else if (last) {
-        m_pSoftware->saveScreenshot(m_options.screenshot);
+        if (!m_pSoftware->saveScreenshot(path))
+            FailRun(1);
+    } else if (last && !m_pSoftware->saveScreenshot(m_options.screenshot)) {
+        FailRun(1); // the reason is logged with the file's name
     }
+}
+
+void DesktopGame::FailRun(int exitCode) {
+    m_iExitCode = exitCode;
+    m_bQuit = true;
 }
 
 PlayLayer* DesktopGame::RunningPlayLayer() const {
@@ -300,6 +306,9 @@ void DesktopGame::StartRequestedLevel() {
                      "zorblet: --world %d --level %d: that level is still locked in this "
                      "progress record\n",
                      m_options.world, m_options.level);
+        // Nobody can pick another level in a headless demo: it would wait for ever.
+        if (m_options.headless && m_options.autoplay)
+            FailRun(2);
         return;
     }
     manager->PlayLevel(world, level);
@@ -348,7 +357,7 @@ int DesktopGame::Run() {
     if (m_pAutoplay)
         m_pAutoplay->ReportRecord();
     Shutdown();
-    return 0;
+    return m_iExitCode;
 }
 
 void DesktopGame::UpdateFpsOverlay(double dt) {

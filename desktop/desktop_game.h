@@ -44,6 +44,7 @@ private:
     // Keeps the windowed size and the fullscreen state for the next run.
     void RememberWindow();
     void WriteScreenshot(int frame, bool last);
+    void FailRun(int exitCode);
     void Shutdown();
     void StartRequestedLevel();
     void UpdateFpsOverlay(double dt);
@@ -70,6 +71,7 @@ private:
     double m_dFpsTime = 0.0;
     int m_iFpsFrames = 0;
     bool m_bLevelRequested = false; // --world/--level (or the demo's first level) not started yet
+    int m_iExitCode = 0;            // set with m_bQuit by a run that cannot do what it was asked
 };
 
 // The folder that holds the generated resources next to the binary ("" when not found).

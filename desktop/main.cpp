@@ -1,3 +1,4 @@
+#include "app/resource_folder.h"
 #include "desktop/command_line.h"
 #include "desktop/desktop_game.h"
 #include "engine/platform/file_utils.h"
@@ -23,6 +24,16 @@ int main(int argc, char** argv) {
     if (assets.empty()) {
         std::fprintf(stderr, "zorblet: the game's resources were not found (set ZORBLET_ASSETS "
                              "to the folder that holds them)\n");
+        return 1;
+    }
+    // A folder that does not hold the resources would start a black game that never ends.
+    assets = FileUtils::absolutePath(assets);
+    std::string problem;
+    if (!CheckResourceFolder(assets, problem)) {
+        std::fprintf(stderr,
+                     "zorblet: the game's resources were not found in %s: %s (set "
+                     "ZORBLET_ASSETS to the folder that holds them)\n",
+                     assets.c_str(), problem.c_str());
         return 1;
     }
     FileUtils::getInstance()->addSearchPath(assets);

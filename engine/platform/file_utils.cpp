@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -147,11 +149,32 @@ std::string FileUtils::getWritablePath() const {
     }
     if (home && home[0] == '/')
         return withTrailingSlash(home) + ".local/share/zorblet/";
-    return "./zorblet/";
+    return absolutePath("zorblet/");
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
-    m_writablePath = withTrailingSlash(path);
+    // Settings files are read directly, never through the search paths, so a relative folder
+    // must not mean something else once the search paths are set or the folder changes.
+    m_writablePath = withTrailingSlash(absolutePath(path));
+}
+
+std::string FileUtils::absolutePath(const std::string& path) {
+    if (path.empty() || path.front() == '/')
+        return path;
+    std::string cwd;
+    cwd.resize(256);
+    while (::getcwd(cwd.data(), cwd.size()) == nullptr) {
+        if (errno != ERANGE)
+            return path; // no current folder to resolve against: left as it is
+        cwd.resize(cwd.size() * 2);
+    }
+    cwd.resize(std::strlen(cwd.c_str()));
+    std::string_view rest = path;
+    while (rest.starts_with("./"))
+        rest.remove_prefix(2);
+    if (rest == ".")
+        rest = {};
+    return withTrailingSlash(cwd) + std::string(rest);
 }
 
 bool FileUtils::createDirectories(const std::string& path) const {

@@ -32,11 +32,14 @@ public:
     // the file is missing or cannot be read. Tells an empty file from a missing one.
     bool getDataFromFile(const std::string& filename, std::vector<uint8_t>& buffer) const;
 
-    // The per-user data folder with a trailing '/': the override when one is set, else
-    // $XDG_DATA_HOME/zorblet/, else ~/.local/share/zorblet/. Not created here.
+    // The per-user data folder, absolute, with a trailing '/': the override when one is set,
+    // else $XDG_DATA_HOME/zorblet/, else ~/.local/share/zorblet/. Not created here.
     std::string getWritablePath() const;
-    // Overrides the writable folder (command line, tests); "" goes back to the default.
+    // Overrides the writable folder (command line, tests); a relative one is taken from the
+    // current folder now. "" goes back to the default.
     void setWritablePath(const std::string& path);
+    // `path` when absolute, else the current folder joined with it ("" stays "").
+    static std::string absolutePath(const std::string& path);
     // Creates `path` and its missing parents; true when it exists as a folder afterwards.
     bool createDirectories(const std::string& path) const;
 

@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -13,7 +15,9 @@
 #include <memory>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +28,11 @@ constexpr const char* kEntryName = "entry";
 constexpr const char* kFileName = "UserDefault.xml";
 // A settings file is a few kilobytes; anything far larger is not ours and is not read whole.
 constexpr off_t kMaxFileSize = 16 * 1024 * 1024;
+// Temporary files are "<file>.tmp-<pid>-<n>"; older builds used "<file>.tmp" alone.
+constexpr std::string_view kTempSuffix = ".tmp";
+// A save holds its temporary file for milliseconds: one this old was left by a dead process
+// even when its process id has been taken again.
+constexpr time_t kStaleTemporarySeconds = 600;
 
 std::unique_ptr<UserDefault>& instanceSlot() {
     static std::unique_ptr<UserDefault> instance;
@@ -76,6 +85,45 @@ private:
     char m_buffer[32];
     size_t m_size;
 };
+
+// Reads a whole regular file from `fd` (at most kMaxFileSize + 1 bytes); false on a read error.
+bool readAll(int fd, size_t sizeHint, std::vector<uint8_t>& data) {
+    data.resize(std::min(sizeHint, static_cast<size_t>(kMaxFileSize)) + 1);
+    size_t used = 0;
+    for (;;) {
+        if (used == data.size()) {
+            if (data.size() > static_cast<size_t>(kMaxFileSize))
+                break; // grew past any store while it was read: the size check refuses it
+            data.resize(data.size() * 2);
+        }
+        ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            break;
+        used += static_cast<size_t>(n);
+    }
+    data.resize(used);
+    return true;
+}
+
+// Whether a process with this id is running (one we may not signal is running too).
+bool processRuns(long pid) {
+    if (pid <= 0 || pid > INT32_MAX)
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+void syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
 
 std::string parentFolder(const std::string& path) {
     size_t slash = path.rfind('/');
@@ -141,7 +189,7 @@ void UserDefault::resetInstance() {
 }
 
 void UserDefault::setFilePath(const std::string& path) {
-    filePathOverride() = path;
+    filePathOverride() = FileUtils::absolutePath(path);
     resetInstance();
 }
 
@@ -153,31 +201,87 @@ std::string UserDefault::getFilePath() {
 
 void UserDefault::load() {
     m_values.clear();
-    struct stat st;
-    if (::stat(m_filePath.c_str(), &st) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR) {
-            engineLog("UserDefault: cannot examine %s: %s", m_filePath.c_str(),
-                      std::strerror(errno));
-            m_bFileBlocked = !moveAside();
+    removeStaleTemporaries();
+    // Never blocks: a FIFO planted at the name is opened, then refused as not a regular file.
+    int fd = ::open(m_filePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return; // first start: no file yet
+        if (error == EACCES || error == EPERM) {
+            // Not damaged, only not this user's to read: moving it aside or saving over it
+            // would lose it.
+            engineLog("UserDefault: cannot read %s (%s); playing without saving the settings",
+                      m_filePath.c_str(), std::strerror(error));
+            m_bFileBlocked = true;
+            return;
         }
-        return; // first start: no file yet
+        engineLog("UserDefault: cannot open %s: %s", m_filePath.c_str(), std::strerror(error));
+        m_bFileBlocked = !moveAside("the unopenable file");
+        return;
     }
     std::string problem;
     std::vector<uint8_t> data;
-    if (!S_ISREG(st.st_mode)) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        problem = std::string("cannot examine: ") + std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
         problem = "not a regular file";
     } else if (st.st_size > kMaxFileSize) {
         problem = "file too large";
-    } else if (!FileUtils::getInstance()->getDataFromFile(m_filePath, data)) {
-        problem = "file cannot be read";
+    } else if (!readAll(fd, static_cast<size_t>(st.st_size), data)) {
+        problem = std::string("file cannot be read: ") + std::strerror(errno);
+    } else if (data.size() > static_cast<size_t>(kMaxFileSize)) {
+        problem = "file too large";
     } else {
         parseEntries(data.data(), data.size(), m_values, problem);
     }
+    ::close(fd);
     if (!problem.empty()) {
         m_values.clear();
         engineLog("UserDefault: %s is unusable (%s)", m_filePath.c_str(), problem.c_str());
-        m_bFileBlocked = !moveAside();
+        m_bFileBlocked = !moveAside("the unusable file");
+        return;
     }
+    // Kept for keepFileAside: a caller may reject what the file holds after saves changed it.
+    m_loadedBytes = std::move(data);
+    m_bFileLoaded = true;
+}
+
+// Removes the temporary files that no save is writing any more: those of processes that are
+// gone or older than kStaleTemporarySeconds, and the fixed name older builds used. Folders are
+// left alone.
+void UserDefault::removeStaleTemporaries() const {
+    const std::string folder = parentFolder(m_filePath);
+    const size_t slash = m_filePath.rfind('/');
+    const std::string prefix =
+        (slash == std::string::npos ? m_filePath : m_filePath.substr(slash + 1)) +
+        std::string(kTempSuffix);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix))
+            continue;
+        std::string_view rest = name.substr(prefix.size());
+        bool stale = rest.empty();
+        if (!stale && rest.front() == '-') {
+            long pid = 0;
+            auto [ptr, ec] = std::from_chars(rest.data() + 1, rest.data() + rest.size(), pid);
+            stale = ec == std::errc() && *ptr == '-' && !processRuns(pid);
+        } else if (!stale) {
+            continue; // not a name of ours
+        }
+        struct stat st;
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            S_ISDIR(st.st_mode))
+            continue;
+        if (stale || now - st.st_mtime > kStaleTemporarySeconds)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 bool UserDefault::parseEntries(const uint8_t* data, size_t size, Values& out,
@@ -204,28 +308,70 @@ bool UserDefault::parseEntries(const uint8_t* data, size_t size, Values& out,
     return true;
 }
 
-bool UserDefault::moveAside() {
+std::string UserDefault::asideName(int n) const {
     char stamp[32];
     std::time_t now = std::time(nullptr);
     std::tm utc{};
     ::gmtime_r(&now, &utc);
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-    std::string base = m_filePath + ".broken-" + stamp;
-    std::string target = base;
-    for (int n = 1; n < 1000; ++n) {
+    std::string name = m_filePath + ".broken-" + stamp;
+    return n == 0 ? name : name + "-" + std::to_string(n);
+}
+
+bool UserDefault::moveAside(const char* what) {
+    for (int n = 0; n < 1000; ++n) {
+        const std::string target = asideName(n);
         if (renameNoReplace(m_filePath, target)) {
             m_movedAsidePath = target;
-            engineLog("UserDefault: moved the unusable file to %s; starting with defaults",
-                      target.c_str());
+            engineLog("UserDefault: moved %s to %s; starting with defaults", what, target.c_str());
             return true;
         }
         if (errno != EEXIST)
             break;
-        target = base + "-" + std::to_string(n);
     }
     engineLog("UserDefault: cannot move %s aside (%s); settings will not be saved",
               m_filePath.c_str(), std::strerror(errno));
     return false;
+}
+
+bool UserDefault::keepFileAside(const char* reason) {
+    if (m_bFileBlocked)
+        return false;
+    if (!m_bFileLoaded)
+        return true;
+    engineLog("UserDefault: %s: %s", m_filePath.c_str(), reason);
+    // The bytes as they were read: saves since then may have rewritten the file.
+    bool kept = false;
+    for (int n = 0; n < 1000 && !kept; ++n) {
+        const std::string target = asideName(n);
+        int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            break;
+        }
+        const std::string bytes(m_loadedBytes.begin(), m_loadedBytes.end());
+        kept = writeAll(fd, bytes) && ::fsync(fd) == 0;
+        const int savedErrno = errno;
+        ::close(fd);
+        if (!kept) {
+            ::unlink(target.c_str());
+            errno = savedErrno;
+            break;
+        }
+        m_movedAsidePath = target;
+        engineLog("UserDefault: kept the rejected file as %s", target.c_str());
+    }
+    if (!kept) {
+        engineLog("UserDefault: cannot keep %s aside (%s); settings will not be saved",
+                  m_filePath.c_str(), std::strerror(errno));
+        m_bFileBlocked = true;
+        return false;
+    }
+    syncFolder(parentFolder(m_filePath));
+    m_bFileLoaded = false;
+    m_loadedBytes = {};
+    return true;
 }
 
 const std::string* UserDefault::find(std::string_view key) const {
@@ -302,10 +448,8 @@ void UserDefault::deleteValueForKey(std::string_view key) {
 }
 
 bool UserDefault::flush() {
-    if (m_bFileBlocked) {
-        engineLog("UserDefault: not saving over the unusable %s", m_filePath.c_str());
-        return false;
-    }
+    if (m_bFileBlocked)
+        return false; // said once, when the file was found
     std::string folder = parentFolder(m_filePath);
     if (!FileUtils::getInstance()->createDirectories(folder)) {
         engineLog("UserDefault: cannot create the folder %s: %s", folder.c_str(),
@@ -328,9 +472,8 @@ bool UserDefault::flush() {
     StringWriter writer(m_flushBuffer);
     doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
 
-    std::string tempPath = m_filePath + ".tmp";
     const char* step = "open";
-    int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = createTemporary();
     bool ok = fd >= 0;
     if (ok) {
         step = "write";
@@ -349,20 +492,39 @@ bool UserDefault::flush() {
     }
     if (ok) {
         step = "rename";
-        ok = ::rename(tempPath.c_str(), m_filePath.c_str()) == 0;
+        ok = ::rename(m_tempPath.c_str(), m_filePath.c_str()) == 0;
     }
     if (!ok) {
         int savedErrno = errno;
-        ::unlink(tempPath.c_str());
+        if (fd >= 0)
+            ::unlink(m_tempPath.c_str());
         engineLog("UserDefault: cannot save %s (%s: %s)", m_filePath.c_str(), step,
                   std::strerror(savedErrno));
         return false;
     }
     // The rename is durable only once the folder itself is on disk.
-    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    syncFolder(folder);
     return true;
+}
+
+// A new temporary file of this process's own in the store's folder, or -1. Exclusive creation
+// never follows a link, never opens a FIFO or a folder planted at the name, and keeps two
+// games saving into one folder off each other's file.
+int UserDefault::createTemporary() {
+    static std::atomic<unsigned> counter{0};
+    const long pid = static_cast<long>(::getpid());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        m_tempPath = m_filePath;
+        m_tempPath += kTempSuffix;
+        m_tempPath += '-';
+        m_tempPath += NumberText(pid).view();
+        m_tempPath += '-';
+        m_tempPath += NumberText(counter.fetch_add(1) + 1).view();
+        int fd = ::open(m_tempPath.c_str(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }

@@ -6,19 +6,22 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The persistent key/value settings store: typed values under text keys, kept in memory and
 // written to an XML file in the writable folder by flush(). Every read takes a default that
 // answers a missing key or a value of another type. A flush replaces the file atomically, so
 // a crash leaves either the old or the new file. A file that cannot be read as a store is
 // moved aside under a time-stamped name (kept, never overwritten) and the store starts empty.
+// A file this user may not read is not damaged: the store starts empty and never saves over
+// it. The file is read directly from its path, never through the resource search paths.
 class UserDefault {
 public:
     static UserDefault* getInstance();
     // Drops the instance without flushing; the next getInstance() reads the file again.
     static void resetInstance();
-    // The file the next instance uses; "" goes back to <writable path>/UserDefault.xml.
-    // Drops the current instance.
+    // The file the next instance uses (a relative path is taken from the current folder now);
+    // "" goes back to <writable path>/UserDefault.xml. Drops the current instance.
     static void setFilePath(const std::string& path);
     static std::string getFilePath();
 
@@ -36,12 +39,19 @@ public:
     void deleteValueForKey(std::string_view key);
     bool hasKey(std::string_view key) const;
 
-    // Writes the store to its file: a temporary file in the same folder, fsync, rename over
-    // the old file, fsync of the folder. False (and a log line) when the file could not be
-    // replaced; the old file is then left as it was.
+    // Writes the store to its file: a temporary file of a name of its own in the same folder
+    // (created exclusively, never through a link), fsync, rename over the old file, fsync of
+    // the folder. False (and a log line) when the file could not be replaced; the old file is
+    // then left as it was. False without a word when the store may not save (said at load).
     bool flush();
 
-    // Where an unreadable file was moved at load ("" when none was).
+    // Keeps the file as it was loaded (byte for byte, even after saves) under the same
+    // time-stamped name as an unusable one, for a caller that rejects what it holds and is
+    // about to save over it; `reason` goes to the log. True when the file was kept aside or
+    // there was none; false when it could not be, and the store then refuses to save.
+    bool keepFileAside(const char* reason);
+
+    // Where a file was moved aside, at load or by keepFileAside ("" when none was).
     const std::string& getMovedAsidePath() const { return m_movedAsidePath; }
 
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -52,7 +62,10 @@ public:
 private:
     UserDefault() = default;
     void load();
-    bool moveAside();
+    std::string asideName(int n) const;
+    bool moveAside(const char* what);
+    void removeStaleTemporaries() const;
+    int createTemporary();
     void setText(std::string_view key, std::string_view text);
     const std::string* find(std::string_view key) const;
 
@@ -60,6 +73,11 @@ private:
     Values m_values;
     std::string m_movedAsidePath;
     std::string m_flushBuffer;
-    // Set when an unreadable file could not be moved aside: flushing would overwrite it.
+    std::string m_tempPath;
+    // Set when a file that could not be read (or moved aside) is there: flushing would
+    // overwrite it.
     bool m_bFileBlocked = false;
+    // The bytes of the file read at load (a few kilobytes), for keepFileAside.
+    std::vector<uint8_t> m_loadedBytes;
+    bool m_bFileLoaded = false;
 };

@@ -61,6 +61,9 @@ TEST(CommandLine, BadValuesNameTheOption) {
         {{"--data-dir", ""}, "--data-dir"},
         {{"--screenshot", "a%s.png"}, "--screenshot"},
         {{"--screenshot", "a%d%d.png"}, "--screenshot"},
+        // Only the headless renderer's frames can be written.
+        {{"--screenshot", "shot.png"}, "--screenshot"},
+        {{"--screenshot", "shot.png", "--autoplay", "--frames", "10"}, "--screenshot"},
         {{"--speed"}, "--speed"},
     };
     for (const Case& c : cases) {

@@ -143,6 +143,12 @@ TEST_F(FileUtilsTest, WritablePathFollowsXdgThenHomeThenOverride) {
     }
     m_fu->setWritablePath(path("w"));
     EXPECT_EQ(m_fu->getWritablePath(), path("w") + "/");
+    // A relative folder is fixed against the current folder when it is set.
+    const std::string cwd = fs::current_path().string();
+    for (const char* relative : {"w", "./w", "w/"}) {
+        m_fu->setWritablePath(relative);
+        EXPECT_EQ(m_fu->getWritablePath(), cwd + "/w/") << relative;
+    }
     m_fu->setWritablePath("");
     ScopedEnv xdg("XDG_DATA_HOME", "/x");
     EXPECT_EQ(m_fu->getWritablePath(), "/x/zorblet/");

@@ -1,12 +1,15 @@
 #include "engine/platform/user_default.h"
 
 #include "engine/base/log.h"
+#include "engine/platform/file_utils.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -292,19 +295,16 @@ TEST_F(UserDefaultTest, ReadOnlyFolderFailsTheFlushAndKeepsTheOldFile) {
     EXPECT_EQ(reopen()->getIntegerForKey("Score"), 21);
 }
 
-// A file the process cannot read is moved aside when the folder allows it; when the folder
-// does not, the store answers defaults and refuses to save over the file.
-TEST_F(UserDefaultTest, UnreadableFileIsMovedAsideOrLeftAlone) {
+// A file the process may not read is not damaged: it is neither moved aside nor saved over,
+// the store answers defaults, and the log says so once however often the game saves.
+TEST_F(UserDefaultTest, UnreadableFileIsLeftAloneAndNeverSavedOver) {
     struct Case {
         const char* name;
         fs::perms folder;
-        bool saved;
     } cases[] = {
-        {"writable folder", fs::perms::all, true},
-        {"read-only folder",
-         fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-             fs::perms::others_read | fs::perms::others_exec,
-         false},
+        {"writable folder", fs::perms::all},
+        {"read-only folder", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,28 +314,215 @@ TEST_F(UserDefaultTest, UnreadableFileIsMovedAsideOrLeftAlone) {
         writeFile(m_file, goodFile(30));
         ::chmod(m_file.c_str(), 0600); // unreadable for the child
         fs::permissions(m_dir, c.folder);
-        bool saved = c.saved;
-        int rc = runUnprivileged([saved] {
+        const std::string file = m_file;
+        int rc = runUnprivileged([file] {
+            int told = 0;
+            setEngineLogHook([&told, file](const std::string& line) {
+                told += line.find(file) != std::string::npos ? 1 : 0;
+            });
             UserDefault::resetInstance();
             auto* ud = UserDefault::getInstance();
             if (ud->getIntegerForKey("Score", -1) != -1)
                 return 1;
-            ud->setIntegerForKey("Score", 31);
-            if (ud->flush() != saved)
-                return 2;
-            return ud->getMovedAsidePath().empty() == saved ? 3 : 0;
+            for (int i = 0; i < 3; ++i) {
+                ud->setIntegerForKey("Score", 31 + i);
+                if (ud->flush())
+                    return 2;
+            }
+            if (ud->keepFileAside("rejected"))
+                return 3;
+            if (!ud->getMovedAsidePath().empty())
+                return 4;
+            return told == 1 ? 0 : 10 + told;
         });
-        EXPECT_EQ(rc, 0);
-        auto moved = brokenFiles();
-        if (c.saved) {
-            ASSERT_EQ(moved.size(), 1u);
-            EXPECT_EQ(readFile(moved[0]), goodFile(30));
-            EXPECT_EQ(reopen()->getIntegerForKey("Score"), 31);
+        EXPECT_EQ(rc, 0) << "1: read, 2: saved, 3/4: moved aside, 1x: told x times";
+        fs::permissions(m_dir, fs::perms::owner_all);
+        EXPECT_TRUE(brokenFiles().empty());
+        EXPECT_EQ(readFile(m_file), goodFile(30));
+    }
+}
+
+// The settings file is read from its own path, never looked up among the resource folders;
+// a relative path is taken from the folder the game started in, once.
+TEST_F(UserDefaultTest, RelativePathsAreResolvedOnceAndReadDirectly) {
+    struct Case {
+        const char* name;
+        const char* writable; // set as the writable folder, the store at its default name
+        const char* file;     // set as the store's file
+    } cases[] = {
+        {"relative file", nullptr, "d/UserDefault.xml"},
+        {"relative file with ./", nullptr, "./d/UserDefault.xml"},
+        {"relative writable folder", "d", nullptr},
+        {"relative writable folder with a slash", "d/", nullptr},
+    };
+    const fs::path start = fs::current_path();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_dir / "d");
+        fs::create_directories(m_dir / "d");
+        fs::current_path(m_dir);
+        // The game has its resource folders set by the time the store is first read.
+        FileUtils::getInstance()->setSearchPaths({(m_dir / "assets").string()});
+        if (c.writable) {
+            FileUtils::getInstance()->setWritablePath(c.writable);
+            UserDefault::setFilePath("");
         } else {
-            EXPECT_TRUE(moved.empty());
-            EXPECT_EQ(readFile(m_file), goodFile(30));
+            UserDefault::setFilePath(c.file);
+        }
+        EXPECT_EQ(UserDefault::getFilePath(), (m_dir / "d" / "UserDefault.xml").string());
+        auto* ud = UserDefault::getInstance();
+        ud->setIntegerForKey("Score", 800);
+        EXPECT_TRUE(ud->flush());
+        fs::current_path(start);
+        ud = reopen();
+        EXPECT_EQ(ud->getIntegerForKey("Score"), 800);
+        EXPECT_EQ(ud->getMovedAsidePath(), "");
+        EXPECT_FALSE(logMentions("unusable"));
+        FileUtils::getInstance()->setWritablePath("");
+        FileUtils::getInstance()->setSearchPaths({});
+    }
+    UserDefault::setFilePath(m_file);
+}
+
+// Runs `body` in a child process that may take at most `seconds`; its exit status, or 100 when
+// it was killed (a save that blocks hangs instead of failing).
+int runWithTimeout(const std::function<int()>& body, unsigned seconds) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(seconds);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+// Whatever waits at the temporary name of older builds, a save goes through a file of its own:
+// a link is not followed (the file it points to stays as it was), a FIFO does not block, a
+// folder does not fail the save. The next start clears what is left at that name, folders
+// aside.
+TEST_F(UserDefaultTest, ThingsPlantedAtTheTemporaryNameCannotTakeASaveOver) {
+    const fs::path outside = m_dir.parent_path() / (m_dir.filename().string() + "_outside");
+    const std::string planted = m_file + ".tmp";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        bool cleared; // gone after the next start
+    } cases[] = {
+        {"a link to a file outside the folder", [&] { fs::create_symlink(outside, planted); },
+         true},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0); }, true},
+        {"a folder", [&] { fs::create_directories(planted + "/inside"); }, false},
+        {"a stale temporary file", [&] { writeFile(planted, goodFile(1).substr(0, 20)); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(m_dir))
+            fs::remove_all(e.path());
+        writeFile(outside.string(), "not the game's");
+        writeFile(m_file, goodFile(40));
+        c.plant();
+        int rc = runWithTimeout(
+            [] {
+                UserDefault::resetInstance();
+                auto* ud = UserDefault::getInstance();
+                ud->setIntegerForKey("Score", 41);
+                return ud->flush() ? 0 : 1;
+            },
+            10);
+        EXPECT_EQ(rc, 0) << "1: the save failed, 100: it hung";
+        EXPECT_EQ(readFile(outside.string()), "not the game's");
+        EXPECT_EQ(reopen()->getIntegerForKey("Score"), 41);
+        EXPECT_EQ(fs::exists(fs::symlink_status(planted)), !c.cleared);
+        for (const auto& e : fs::directory_iterator(m_dir))
+            EXPECT_FALSE(e.path().filename().string().starts_with("UserDefault.xml.tmp-"))
+                << e.path() << " left behind";
+    }
+    fs::remove(outside);
+}
+
+// At start the store removes the temporary files of saves that are over: those of processes
+// that are gone, and any older than ten minutes. A live process's recent file stays, and so do
+// names that are not the store's.
+TEST_F(UserDefaultTest, StaleTemporaryFilesAreRemovedAtStart) {
+    pid_t dead = ::fork();
+    if (dead == 0)
+        ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string live = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"UserDefault.xml.tmp-" + std::to_string(dead) + "-3", false, true},
+        {"UserDefault.xml.tmp-" + live + "-7", false, false},
+        {"UserDefault.xml.tmp-" + live + "-8", true, true},
+        {"UserDefault.xml.tmp", false, true},
+        {"UserDefault.xml.tmpfile", true, false},
+        {"UserDefault.xml.tmp-notapid", false, false},
+        {"Other.xml.tmp-" + std::to_string(dead) + "-1", true, false},
+    };
+    writeFile(m_file, goodFile(50));
+    for (const auto& c : cases) {
+        writeFile((m_dir / c.name).string(), "x");
+        if (c.old) {
+            const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+            fs::last_write_time(m_dir / c.name, hourAgo);
         }
     }
+    EXPECT_EQ(reopen()->getIntegerForKey("Score"), 50);
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(m_dir / c.name), !c.removed) << c.name;
+}
+
+// Two games saving into one folder each finish every save; the file is always one of theirs.
+TEST_F(UserDefaultTest, TwoGamesSavingIntoOneFolderLoseNoSave) {
+    pid_t children[2];
+    for (int i = 0; i < 2; ++i) {
+        children[i] = ::fork();
+        if (children[i] == 0) {
+            UserDefault::resetInstance();
+            auto* ud = UserDefault::getInstance();
+            for (int n = 0; n < 300; ++n) {
+                ud->setIntegerForKey(i == 0 ? "First" : "Second", n);
+                if (!ud->flush())
+                    ::_exit(1);
+            }
+            ::_exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+    auto* ud = reopen();
+    EXPECT_TRUE(ud->getIntegerForKey("First", -1) == 299 ||
+                ud->getIntegerForKey("Second", -1) == 299);
+    EXPECT_EQ(ud->getMovedAsidePath(), "");
+}
+
+// A caller that rejects what the file holds gets it kept aside before its own save.
+TEST_F(UserDefaultTest, RejectedFileIsKeptAsideBeforeItIsReplaced) {
+    writeFile(m_file, goodFile(60));
+    auto* ud = reopen();
+    EXPECT_TRUE(ud->keepFileAside("its record fails its check"));
+    auto moved = brokenFiles();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(ud->getMovedAsidePath(), moved[0]);
+    EXPECT_EQ(readFile(moved[0]), goodFile(60));
+    EXPECT_TRUE(logMentions("its record fails its check"));
+    ud->setIntegerForKey("Score", 0);
+    ASSERT_TRUE(ud->flush());
+    EXPECT_TRUE(ud->keepFileAside("again")) << "what it saved itself is not kept twice";
+    EXPECT_EQ(brokenFiles().size(), 1u);
+    EXPECT_EQ(readFile(moved[0]), goodFile(60));
+
+    fs::remove(m_file);
+    fs::remove(moved[0]);
+    EXPECT_TRUE(reopen()->keepFileAside("no file")) << "a first start has nothing to keep";
+    EXPECT_TRUE(brokenFiles().empty());
 }
 
 } // namespace

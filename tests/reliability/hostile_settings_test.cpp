@@ -1,12 +1,15 @@
 // Settings files that the game did not write, or that were damaged: each case prepares the
 // data folder, starts the game through the Harness to its main menu, and checks what the
-// player is left with. An unreadable file is moved aside and kept byte for byte; a record
-// that fails its digest or holds values no game produces starts over; nothing crashes or
-// reads out of bounds (the sanitizer build runs the same table).
+// player is left with. A file that cannot be parsed is moved aside and kept byte for byte; a
+// record that fails its digest or holds values no game produces starts over, its file kept
+// aside the same way first; a file this user may not read is left alone and never saved over;
+// nothing crashes or reads out of bounds (the sanitizer build runs the same table).
 #include "app/app_config.h"
+#include "app/build_settings.h"
 #include "app/game_application.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
+#include "app/sha1_hex.h"
 #include "engine/core/director.h"
 #include "engine/platform/user_default.h"
 #include "engine/testing/harness.h"
@@ -15,6 +18,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,6 +36,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The digest that a build with another salt gives the record being saved.
+std::string g_otherBuildDigest;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -137,11 +144,26 @@ private:
 
 // What the game must be left with after starting on a prepared folder.
 enum class Outcome {
-    Kept,       // the saved progress is loaded and saved again
-    Reset,      // the record starts over, the file is replaced by a valid one
-    MovedAside, // the file is moved aside unchanged, the record starts over
-    Unsaved,    // the progress is loaded, the untouched file stays as it was
+    Kept,         // the saved progress is loaded and saved again
+    Reset,        // the record starts over: the file is kept aside unchanged, a valid one saved
+    MovedAside,   // the file is moved aside unchanged, the record starts over
+    Unsaved,      // the progress is loaded, the untouched file stays as it was
+    Unreadable,   // the record starts over unsaved, the untouched file stays, said once
+    ResetUnsaved, // the record starts over; the file cannot be kept aside, so it stays untouched
 };
+
+bool KeepsProgress(Outcome outcome) {
+    return outcome == Outcome::Kept || outcome == Outcome::Unsaved;
+}
+
+bool MovesAside(Outcome outcome) {
+    return outcome == Outcome::MovedAside || outcome == Outcome::Reset;
+}
+
+bool LeavesTheFile(Outcome outcome) {
+    return outcome == Outcome::Unsaved || outcome == Outcome::Unreadable ||
+           outcome == Outcome::ResetUnsaved;
+}
 
 struct Case {
     const char* name;
@@ -219,7 +241,7 @@ protected:
         return found;
     }
 
-    void Check(const Case& c, const std::string& before) {
+    void Check(const Case& c) {
         GameManager* m = GameManager::Instance();
         ASSERT_NE(m->GetMenuScene(), nullptr);
         EXPECT_EQ(Director::getInstance()->getRunningScene(),
@@ -239,16 +261,27 @@ protected:
         const bool firstStart = m->m_iLevelState[0][0] == ELevelState_Open &&
                                 m->m_iLevelState[0][1] == ELevelState_Locked &&
                                 m->m_iTotalStarsCollected == 0 && m->m_iWorldTokens[1] == 1;
-        const bool keeps = c.outcome == Outcome::Kept || c.outcome == Outcome::Unsaved;
+        const bool keeps = KeepsProgress(c.outcome);
         EXPECT_EQ(progress, keeps) << "the saved progress was " << (keeps ? "lost" : "kept");
         EXPECT_EQ(firstStart, !keeps);
 
-        EXPECT_EQ(MovedAside().size(), c.outcome == Outcome::MovedAside ? 1u : 0u)
-            << "files moved aside";
+        EXPECT_EQ(MovedAside().size(), MovesAside(c.outcome) ? 1u : 0u) << "files moved aside";
 
-        if (c.outcome == Outcome::Unsaved) {
-            EXPECT_EQ(ReadFile(m_folder.file), before) << "the file was changed";
-            EXPECT_TRUE(m_harness->logContains("cannot save")) << "the failed save was not told";
+        if (LeavesTheFile(c.outcome)) {
+            if (c.outcome == Outcome::Unreadable) {
+                // Said once, however often the game saves.
+                GameManager::Instance()->SaveUserDefault(true);
+                int told = 0;
+                for (const std::string& line : m_harness->getLogLines()) {
+                    told += line.find(m_folder.file.string()) != std::string::npos ? 1 : 0;
+                }
+                EXPECT_EQ(told, 1) << "lines naming the file";
+                EXPECT_TRUE(m_harness->logContains("playing without saving"));
+            } else {
+                EXPECT_TRUE(m_harness->logContains(c.outcome == Outcome::Unsaved ? "cannot save"
+                                                                                 : "cannot keep"))
+                    << "the failed save was not told";
+            }
             return;
         }
         // What is on disk now reads back as the record in memory, digest and all.
@@ -277,11 +310,14 @@ protected:
                 return;
             }
             StartToMenu();
-            Check(c, before);
+            Check(c);
             StopGame();
         }
         ::chmod(m_folder.dir.c_str(), 0755);
-        if (c.outcome == Outcome::MovedAside) {
+        if (LeavesTheFile(c.outcome)) {
+            EXPECT_EQ(ReadFile(m_folder.file), before) << "the file was changed";
+        }
+        if (MovesAside(c.outcome)) {
             const std::vector<fs::path> aside = MovedAside();
             ASSERT_EQ(aside.size(), 1u);
             EXPECT_TRUE(std::regex_match(aside[0].filename().string(),
@@ -343,10 +379,23 @@ TEST_F(HostileSettingsTest, DamagedFilesAreMovedAsideAndKept) {
              fs::create_directories(f.file / "inside");
          },
          Outcome::MovedAside},
-        {"a file that cannot be read",
+    };
+    for (const Case& c : cases) {
+        Run(c);
+    }
+}
+
+// A file that exists but may not be read is not damaged: the game plays without saving and
+// says so once; the file is neither moved aside nor saved over.
+TEST_F(HostileSettingsTest, UnreadableFilesAreLeftAlone) {
+    const auto unreadable = [](const Folder& f) { fs::permissions(f.file, fs::perms::none); };
+    const Case cases[] = {
+        {"a file that cannot be read", {}, unreadable, Outcome::Unreadable},
+        {"a file that cannot be read in a read-only folder",
          {},
-         [](const Folder& f) { fs::permissions(f.file, fs::perms::none); },
-         Outcome::MovedAside},
+         unreadable,
+         Outcome::Unreadable,
+         true},
     };
     for (const Case& c : cases) {
         Run(c);
@@ -410,6 +459,28 @@ TEST_F(HostileSettingsTest, EditedRecordsStartOverAndKeepTheFile) {
          }),
          Outcome::Reset},
         {"invalid UTF-8 in the digest", {}, entry("ImpSC", "\xc3\x28\xff\xfe"), Outcome::Reset},
+        {"one flipped bit in a best score",
+         {},
+         Replace([](const std::string& s) {
+             std::string out = s;
+             out[out.find(">1234<") + 4] ^= 1; // 1234 -> 1235
+             return out;
+         }),
+         Outcome::Reset},
+        {"saved by a build with another salt",
+         [](GameManager* m) {
+             std::string text = m->GetImportantDataText(kWorldCount);
+             text.replace(text.size() - std::strlen(build_settings::kProgressSalt),
+                          std::string::npos, "AnotherBuildsSalt!!!");
+             g_otherBuildDigest = Sha1Hex(text);
+         },
+         Replace([](const std::string& s) { return WithEntry(s, "ImpSC", g_otherBuildDigest); }),
+         Outcome::Reset},
+        {"digest mismatch in a read-only folder",
+         {},
+         entry("LevelBestScore0000", "4321"),
+         Outcome::ResetUnsaved,
+         true},
     };
     for (const Case& c : cases) {
         Run(c);
