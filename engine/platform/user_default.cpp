@@ -172,6 +172,10 @@ struct StringWriter : pugi::xml_writer {
     std::string& m_out;
 };
 
+// Told after every flush that replaced the file (the web page then copies its folder into
+// the browser's storage).
+std::function<void(const std::string&)> g_flushListener;
+
 } // namespace
 
 UserDefault* UserDefault::getInstance() {
@@ -504,7 +508,13 @@ bool UserDefault::flush() {
     }
     // The rename is durable only once the folder itself is on disk.
     syncFolder(folder);
+    if (g_flushListener)
+        g_flushListener(m_filePath);
     return true;
+}
+
+void UserDefault::setFlushListener(std::function<void(const std::string&)> listener) {
+    g_flushListener = std::move(listener);
 }
 
 // A new temporary file of this process's own in the store's folder, or -1. Exclusive creation
