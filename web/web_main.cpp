@@ -36,6 +36,7 @@ constexpr const char* kProgressFolder = "/progress";
 std::unique_ptr<DesktopGame> g_pGame;
 double g_dLastFrameMs = 0.0;
 bool g_bHidden = false;
+bool g_bMenuShown = false;
 
 void RunAnimationFrame() {
     const double now = emscripten_get_now();
@@ -43,7 +44,14 @@ void RunAnimationFrame() {
     g_dLastFrameMs = now;
     if (g_bHidden)
         return;
-    if (!g_pGame->RunFrame(elapsed)) {
+    const bool running = g_pGame->RunFrame(elapsed);
+    // The page's load time ends with the first frame that shows the main menu.
+    if (!g_bMenuShown && GameManager::Instance()->IsInitialised() &&
+        Director::getInstance()->getRunningScene() == GameManager::Instance()->GetMenuScene()) {
+        g_bMenuShown = true;
+        EM_ASM(Module.zorbletMenuShown && Module.zorbletMenuShown());
+    }
+    if (!running) {
         emscripten_cancel_main_loop();
         g_pGame->Finish();
         g_pGame.reset();
