@@ -85,8 +85,8 @@ EMSCRIPTEN_KEEPALIVE double zorblet_step_count() {
 }
 
 // What the page shows, as one JSON object, for tests and the benchmark: the screen (0 loading,
-// 1 menu, 2 game), the steps run, the play state, whether the character is in a jump, the
-// score, and the record of world `world` (1..3) level `level` (1..21).
+// 1 menu, 2 game), the steps run, the play state, whether the character is in a jump and
+// the game is paused, the score, and the record of world `world` (1..3) level `level` (1..21).
 EMSCRIPTEN_KEEPALIVE const char* zorblet_status(int world, int level) {
     static char text[256];
     GameManager* manager = GameManager::Instance();
@@ -103,9 +103,11 @@ EMSCRIPTEN_KEEPALIVE const char* zorblet_status(int world, int level) {
     const bool known = world >= 1 && world <= 3 && level >= 1 && level <= 21;
     std::snprintf(text, sizeof text,
                   "{\"screen\":%d,\"steps\":%.0f,\"playState\":%d,\"jumping\":%s,"
-                  "\"score\":%d,\"levelState\":%d,\"best\":%d,\"levelsFinished\":%d}",
+                  "\"paused\":%s,\"score\":%d,\"levelState\":%d,\"best\":%d,"
+                  "\"levelsFinished\":%d}",
                   screen, zorblet_step_count(), play ? play->GetPlayState() : -1,
-                  player && player->IsJumping() ? "true" : "false", play ? play->GetScore() : 0,
+                  player && player->IsJumping() ? "true" : "false",
+                  manager->IsGamePaused() ? "true" : "false", play ? play->GetScore() : 0,
                   known ? manager->m_iLevelState[world - 1][level - 1] : -1,
                   known ? manager->m_iLevelBestScore[world - 1][level - 1] : -1,
                   g_pGame->GetAutoplay() ? g_pGame->GetAutoplay()->GetLevelsFinished() : -1);

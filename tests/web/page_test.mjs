@@ -100,6 +100,21 @@ test('taps reach world 1 level 1 and a tap in play jumps', async () => {
   await page.touchscreen.tap(320, 400);
   await waitFor(page, 'a jump', (s) => s.jumping, 2000);
   await page.screenshot({ path: join(shots, 'jump-1280x720.png') });
+
+  // The tab hidden: no steps, the sound suspended, the run paused; shown again, it waits.
+  const setHidden = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  const hidden = await status(page);
+  await pause(500);
+  assert.equal((await status(page)).steps, hidden.steps, 'a hidden tab runs no steps');
+  await waitFor(page, 'the pause', (s) => s.paused, 2000);
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
+  await setHidden(false);
+  await waitFor(page, 'steps again', (s) => s.steps > hidden.steps, 2000);
+  assert.equal((await status(page)).paused, true, 'the run waits for the player');
   assert.deepEqual(problems, []);
   await context.close();
 });
