@@ -20,21 +20,17 @@ mkdir -p "$src" "$work" "$prefix"
 # shellcheck source=scripts/web-env.sh
 source "$(dirname "$0")/web-env.sh"
 
-# Debian source package -> the folder name its unpacked tree starts with.
-packages=(libsdl2:SDL2 zlib:zlib libpng1.6:libpng pugixml:pugixml box2d:box2d
-          libsdl2-image:SDL2_image libsdl2-mixer:SDL2_mixer)
-
-fetch() { # package -> unpacked source folder
+fetch() { # Debian source package, the name its tarball unpacks to -> the unpacked folder
   local package="$1" dir
-  dir=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name "${2}*" | head -n1)
+  dir=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name "${2}-[0-9]*" | head -n1)
   if [ -z "$dir" ]; then
     (cd "$src" && apt-get source --download-only "$package" >&2)
     local orig
     orig=$(find "$src" -maxdepth 1 -name "${package}_*.orig.tar.*" | head -n1)
     [ -n "$orig" ] || { echo "web-deps: no source tarball of $package was fetched" >&2; exit 1; }
     tar -xf "$orig" -C "$src"
-    dir=$(find "$src" -mindepth 1 -maxdepth 1 -type d -iname "${2}*" | head -n1)
-    [ -n "$dir" ] || { echo "web-deps: $orig did not unpack to ${2}*" >&2; exit 1; }
+    dir=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name "${2}-[0-9]*" | head -n1)
+    [ -n "$dir" ] || { echo "web-deps: $orig did not unpack to ${2}-<version>" >&2; exit 1; }
   fi
   echo "$dir"
 }
