@@ -8,6 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 native="${1:-build}"
 web="${2:-build-web}"
+mkdir -p "$web"
+web="$(cd "$web" && pwd)"
 jobs="${JOBS:-$(nproc)}"
 
 # shellcheck source=scripts/web-env.sh
@@ -21,7 +23,7 @@ unset PKG_CONFIG_PATH
 if [ ! -f "$web/build.ninja" ]; then
   emcmake cmake -S . -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZORBLET_WERROR="${WERROR:-ON}" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_FIND_ROOT_PATH="$prefix" -DZORBLET_WEB_PACK="$PWD/$web/pack"
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DZORBLET_WEB_PACK="$web/pack"
 fi
 cmake --build "$web" -j "$jobs" --target zorblet-web zorblet-sim
 echo "web: $web/zorblet.html ($(du -h "$web/zorblet.wasm" | cut -f1) module, $(du -h "$web/zorblet.data" | cut -f1) resources)"
