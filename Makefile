@@ -4,12 +4,14 @@
 BUILD       ?= build
 ASAN_BUILD  ?= build-asan
 BENCH_BUILD ?= build-bench
+WEB_BUILD   ?= build-web
+WEB_PORT    ?= 8080
 JOBS        ?= $(shell nproc)
 WERROR      ?= ON
 STAMP       := .setup-done
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build run test test-sanitize bench fuzz soak format install clean
+.PHONY: all setup build run test test-sanitize bench fuzz soak format install clean web web-run test-web
 
 all: build
 
@@ -38,6 +40,17 @@ test-sanitize: $(STAMP)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE no-sanitize
 
+# The browser build: the native tree draws the resources, the web tree builds the page.
+web: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target zorblet_assets zorblet_schedules zorblet-sim
+	JOBS=$(JOBS) bash scripts/web-build.sh $(BUILD) $(WEB_BUILD)
+
+web-run: web
+	python3 scripts/web-serve.py $(WEB_BUILD) --port $(WEB_PORT)
+
+test-web: web
+	bash tests/web/run.sh $(BUILD) $(WEB_BUILD)
+
 bench: $(STAMP)
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORBLET_BUILD_BENCH=ON -DZORBLET_BUILD_TESTS=OFF \
 	    -DZORBLET_WERROR=$(WERROR) $(CMAKE_FLAGS)
@@ -57,4 +70,4 @@ install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD)

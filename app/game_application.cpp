@@ -84,6 +84,12 @@ void GameApplication::applicationScreenSizeChanged(int width, int height) {
                                                        static_cast<float>(height));
 }
 
+void GameApplication::applicationWillTerminate() {
+    GameManager* manager = GameManager::Instance();
+    if (manager->IsInitialised())
+        manager->SaveUserDefault(true);
+}
+
 void GameApplication::OnGamepadButtonDown(EGamepadInputIdentifier id) {
     GameManager::Instance()->OnGamepadButtonDown(id);
 }

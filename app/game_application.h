@@ -18,6 +18,8 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
     void applicationScreenSizeChanged(int width, int height) override;
+    // Saves the progress (once the record is loaded).
+    void applicationWillTerminate() override;
 
     static GameApplication* sharedInstance();
     static GameManager* sharedGameManager();

@@ -32,8 +32,6 @@ namespace {
 // Where the demo taps to dismiss a result message.
 constexpr float kSmallJumpTapX = 0.25f;
 constexpr float kTapY = 0.5f;
-// The longest frame time handed to the game; the game objects clamp further.
-constexpr double kMaxFrameSeconds = 0.25;
 // Room for a title bar and borders, which the window manager adds only once the window shows.
 constexpr int kWindowFrameWidth = 16;
 constexpr int kWindowFrameHeight = 64;
@@ -138,22 +136,20 @@ bool DesktopGame::Start() {
     }
     m_pRenderer = std::make_unique<Renderer>(m_pBackend.get());
 
-    Size frame = m_pBackend->getOutputSize();
-    m_pView = View::create("Zorblet", frame);
-    Director* director = Director::getInstance();
-    director->setView(m_pView);
-    director->setRenderer(m_pRenderer.get());
-    m_pControls = std::make_unique<DesktopControls>(m_pView);
-    RefitView();
-
     // Muted (and headless, where nobody listens): a backend that plays nothing, so the game's
     // audio logic still runs.
     if (m_options.mute || m_options.headless)
         AudioEngine::getInstance()->setBackend(std::make_unique<SilentAudioBackend>());
 
+    m_host.setTiming(m_options.headless || m_pAutoplay ? HostLoop::Timing::Fixed
+                                                       : HostLoop::Timing::Measured);
+    m_host.setStepObserver(this);
     m_pApplication = std::make_unique<GameApplication>();
-    if (!m_pApplication->applicationDidFinishLaunching())
+    if (!m_host.start(m_pApplication.get(), m_pBackend->getOutputSize(), m_pRenderer.get()))
         return false;
+    m_pView = m_host.getView();
+    m_pControls = std::make_unique<DesktopControls>(m_pView);
+    RefitView();
     if (m_bFullscreen)
         m_pApplication->OnFullscreenStateChanged(true);
     m_bStarted = true;
@@ -193,13 +189,8 @@ void DesktopGame::RefitView() {
     drawableH = static_cast<int>(output.height);
     m_fPixelScaleX = windowW > 0 ? static_cast<float>(drawableW) / windowW : 1.0f;
     m_fPixelScaleY = windowH > 0 ? static_cast<float>(drawableH) / windowH : 1.0f;
-    if (m_pView->getFrameSize() == output)
-        return;
     // Every scene, the running one and those waiting, is laid out again at the new size.
-    if (m_bStarted)
-        m_pApplication->applicationScreenSizeChanged(drawableW, drawableH);
-    else
-        m_pView->setFrameSize(output.width, output.height);
+    m_host.resize(output.width, output.height);
 }
 
 void DesktopGame::SetFullscreen(bool on) {
@@ -233,11 +224,10 @@ void DesktopGame::PollEvents() {
                 RefitView();
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
-                m_pView->cancelAllTouches(Director::getInstance()->getEventDispatcher());
-                m_pApplication->applicationDidEnterBackground();
+                m_host.enterBackground();
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-                m_pApplication->applicationWillEnterForeground();
+                m_host.enterForeground();
                 break;
             case SDL_WINDOWEVENT_CLOSE:
                 m_bQuit = true;
@@ -314,50 +304,60 @@ void DesktopGame::StartRequestedLevel() {
     manager->PlayLevel(world, level);
 }
 
+void DesktopGame::beforeStep() {
+    m_pStepPlay = m_pAutoplay ? RunningPlayLayer() : nullptr;
+    if (m_pStepPlay)
+        m_pAutoplay->BeforeFrame(m_pStepPlay);
+}
+
+void DesktopGame::afterStep() {
+    if (PlayLayer* play = m_pStepPlay) {
+        m_pAutoplay->AfterFrame(play);
+        // The result messages wait for a tap; the demo gives one twice a second.
+        const int state = play->GetPlayState();
+        if ((state == EPlayState_LevelComplete || state == EPlayState_WorldComplete) &&
+            (m_host.getStepCount() - 1) % 30 == 0)
+            m_pControls->Tap(kSmallJumpTapX, kTapY);
+    }
+    m_pStepPlay = nullptr;
+    StartRequestedLevel();
+    m_pControls->Update();
+}
+
+bool DesktopGame::RunFrame(double elapsedSeconds) {
+    PollEvents();
+    m_host.frame(elapsedSeconds);
+    if (m_options.fps)
+        UpdateFpsOverlay(elapsedSeconds);
+    ++m_iFrame;
+    const bool lastFrame = m_options.frames > 0 && m_iFrame >= m_options.frames;
+    WriteScreenshot(m_iFrame, lastFrame || m_bQuit);
+    return !lastFrame && !m_bQuit && !m_host.isEndRequested();
+}
+
 int DesktopGame::Run() {
-    Director* director = Director::getInstance();
-    const double fixedDt = 1.0 / 60.0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    int frame = 0;
-    while (!m_bQuit && !director->isEndRequested()) {
-        PollEvents();
-        double dt = fixedDt;
+    bool running = !m_bQuit && !m_host.isEndRequested();
+    while (running) {
+        double elapsed = HostLoop::kFixedStep;
         if (!m_options.headless) {
             Uint64 now = SDL_GetPerformanceCounter();
-            dt = static_cast<double>(now - last) / frequency;
+            elapsed = static_cast<double>(now - last) / frequency;
             last = now;
-            if (dt > kMaxFrameSeconds)
-                dt = kMaxFrameSeconds;
-            if (!director->isAnimating())
+            if (!Director::getInstance()->isAnimating())
                 SDL_Delay(16); // in the background: no frames, no busy loop
         }
-        PlayLayer* play = m_pAutoplay ? RunningPlayLayer() : nullptr;
-        if (play)
-            m_pAutoplay->BeforeFrame(play);
-        director->mainLoop(static_cast<float>(dt));
-        if (play) {
-            m_pAutoplay->AfterFrame(play);
-            // The result messages wait for a tap; the demo gives one twice a second.
-            const int state = play->GetPlayState();
-            if ((state == EPlayState_LevelComplete || state == EPlayState_WorldComplete) &&
-                frame % 30 == 0)
-                m_pControls->Tap(kSmallJumpTapX, kTapY);
-        }
-        StartRequestedLevel();
-        m_pControls->Update();
-        if (m_options.fps)
-            UpdateFpsOverlay(dt);
-        ++frame;
-        bool lastFrame = m_options.frames > 0 && frame >= m_options.frames;
-        WriteScreenshot(frame, lastFrame || m_bQuit);
-        if (lastFrame)
-            break;
+        running = RunFrame(elapsed);
     }
+    Finish();
+    return m_iExitCode;
+}
+
+void DesktopGame::Finish() {
     if (m_pAutoplay)
         m_pAutoplay->ReportRecord();
     Shutdown();
-    return m_iExitCode;
 }
 
 void DesktopGame::UpdateFpsOverlay(double dt) {
@@ -398,11 +398,10 @@ void DesktopGame::Shutdown() {
     }
     if (m_bStarted) {
         RememberWindow();
-        GameManager* manager = GameManager::Instance();
-        if (manager->IsInitialised())
-            manager->SaveUserDefault(true);
         m_bStarted = false;
     }
+    // Saves the progress (and the window just remembered) and tears the director down.
+    m_host.stop();
     Director::getInstance()->reset();
     m_pRenderer.reset();
     m_pBackend.reset();

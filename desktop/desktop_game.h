@@ -4,6 +4,7 @@
 #include "desktop/command_line.h"
 #include "desktop/desktop_controls.h"
 #include "desktop/input_mapper.h"
+#include "engine/core/host_loop.h"
 
 #include <memory>
 #include <string>
@@ -19,9 +20,10 @@ class PlayLayer;
 class View;
 
 // The desktop front end: a window with the GPU backend (or, headless, the software backend),
-// the frame loop with the real frame time as dt, and input from mouse, touch, keyboard and
-// gamepads.
-class DesktopGame {
+// input from mouse, touch, keyboard and gamepads, and the host loop stepped with the real
+// frame time. Headless and autoplaying, the game steps in fixed 1/60 s frames (in a window
+// drawn as the display allows), so a schedule plays the same run everywhere.
+class DesktopGame : private HostLoop::StepObserver {
 public:
     explicit DesktopGame(const CommandLineOptions& options);
     ~DesktopGame();
@@ -33,8 +35,19 @@ public:
     bool Start();
     // Runs frames until the player quits or the frame count is reached; the exit code.
     int Run();
+    // One display frame: events, the steps that are due, screenshots. False once the game
+    // should end (the player quit or the frame count is reached). For hosts that own the
+    // loop themselves (the browser).
+    bool RunFrame(double elapsedSeconds);
+    // Saves and closes; Run does it itself.
+    void Finish();
+
+    HostLoop& GetHost() { return m_host; }
+    Autoplay* GetAutoplay() const { return m_pAutoplay.get(); }
 
 private:
+    void beforeStep() override;
+    void afterStep() override;
     void PollEvents();
     void Apply(DesktopAction action);
     void SetFullscreen(bool on);
@@ -52,12 +65,15 @@ private:
 
     CommandLineOptions m_options;
     InputMapper m_inputMapper;
+    HostLoop m_host;
     SDL_Window* m_pWindow = nullptr;
     std::unique_ptr<RenderBackend> m_pBackend;
     SoftwareBackend* m_pSoftware = nullptr;
     std::unique_ptr<Renderer> m_pRenderer;
     std::unique_ptr<GameApplication> m_pApplication;
     View* m_pView = nullptr;
+    PlayLayer* m_pStepPlay = nullptr; // the play layer autoplay fed before this step
+    int m_iFrame = 0;
     bool m_bQuit = false;
     bool m_bFullscreen = false;
     int m_iWindowedWidth = 0;

@@ -71,6 +71,26 @@ if [ -x "$sim" ]; then
   fi
 fi
 
+# The web page in headless chromium, when `make web` has built it: a first visit and 30 s of
+# autoplay at 1280x720.
+web_build=${WEB_BUILD:-build-web}
+rm -f "$out/web_page.json"
+if [ -f "$web_build/zorblet.html" ] && [ -d tests/web/node_modules/puppeteer-core ]; then
+  echo "bench: running the web page" >&2
+  python3 scripts/web-serve.py "$web_build" --port 0 > "$out/web_server.txt" &
+  server=$!
+  for _ in $(seq 50); do grep -q http "$out/web_server.txt" 2>/dev/null && break; sleep 0.1; done
+  address=$(grep -o 'http://[^ ]*' "$out/web_server.txt")
+  if ! node tests/web/bench.mjs "$address" "$web_build" 30 > "$out/web_page.json" 2> "$out/web_page.txt"; then
+    echo "bench: the web page failed (see $out/web_page.txt)" >&2
+    rm -f "$out/web_page.json"
+    status=1
+  fi
+  kill "$server" 2>/dev/null
+else
+  echo "bench: no web page (make web builds it)" >&2
+fi
+
 python3 - "$out" <<'PY' || status=1
 import json, os, sys
 
@@ -163,6 +183,20 @@ if c:
     row("zorblet-sim check, 63 levels, 2 cores", c["seconds"], "s", "<= 60 s", lambda v: v <= 60)
 else:
     rows.append(("zorblet-sim check, 63 levels, 2 cores", "pending (no check command)", "<= 60 s", None))
+
+wp = extra("web_page")
+row("web page, first visit: bytes transferred", wp and wp["first_visit_bytes"] / 1e6, "MB",
+    "<= 25 MB", lambda v: v <= 25)
+row("web page, navigation to the first menu frame (local server)",
+    wp and wp["navigation_to_menu_ms"] / 1000, "s", "<= 3 s", lambda v: v <= 3)
+row("web page, 30 s autoplay at 1280x720, headless chromium (software WebGL), median",
+    wp and wp["median_fps"], "fps", ">= 55 fps", lambda v: v >= 55)
+row("  the same, p99 frame time", wp and wp["p99_frame_ms"], "ms", "<= 25 ms", lambda v: v <= 25)
+row("web page, module (zorblet.wasm) / packed resources (zorblet.data)",
+    wp and wp["module_bytes"] / 1e6, "MB", "-", lambda v: None)
+if wp:
+    rows[-1] = (rows[-1][0], f"{wp['module_bytes'] / 1e6:.2f} / {wp['resources_bytes'] / 1e6:.1f} MB",
+                rows[-1][2], None)
 
 w = [max([len(x[i]) for x in rows] + [8]) for i in range(3)]
 print()

@@ -17,7 +17,17 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick sox openbox
   # optional: mp3 music for Android packaging
   lame
+  # the web build (make web, make test-web): the compiler, the module its optimiser imports,
+  # apt-get source for the libraries, and the browser that the page tests drive
+  emscripten node-acorn dpkg-dev chromium
 )
+
+# make web builds its libraries from Debian's source packages, which need a deb-src entry.
+deb_src=/etc/apt/sources.list.d/zorblet-deb-src.sources
+need_src=0
+if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  need_src=1
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,7 +36,7 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+if [ ${#missing[@]} -eq 0 ] && [ "$need_src" -eq 0 ]; then
   echo "setup: every package is installed"
   exit 0
 fi
@@ -40,7 +50,15 @@ else
   exit 1
 fi
 
-echo "setup: installing ${missing[*]}"
+if [ "$need_src" -eq 1 ]; then
+  echo "setup: adding the Debian source packages ($deb_src)"
+  printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm' \
+    'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
+    "${sudo[@]}" tee "$deb_src" >/dev/null
+fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -27,6 +27,8 @@ void Application::applicationScreenSizeChanged(int width, int height) {
         view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
 }
 
+void Application::applicationWillTerminate() {}
+
 Application::Platform Application::getTargetPlatform() const {
     return static_cast<Platform>(PlatformInfo::getTargetPlatform());
 }

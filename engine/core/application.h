@@ -22,8 +22,8 @@ enum class LanguageType {
 };
 
 // The game's application object. The front end creates the one instance, calls
-// applicationDidFinishLaunching once, then runs the frame loop, and reports going to and
-// returning from the background.
+// applicationDidFinishLaunching once, then runs the frame loop (HostLoop), and reports size
+// changes, going to and returning from the background, and the end.
 class Application {
 public:
     enum class Platform { OS_LINUX = 1, OS_ANDROID = 3 };
@@ -43,6 +43,8 @@ public:
     // fullscreen entered or left, a device turned): the view takes the new frame size, and the
     // game lays every screen out again for it.
     virtual void applicationScreenSizeChanged(int width, int height);
+    // The front end is about to end the program: the last chance to save.
+    virtual void applicationWillTerminate();
 
     // Linux on the desktop build, Android when built with ZORBLET_ANDROID.
     Platform getTargetPlatform() const;

@@ -102,6 +102,20 @@ Size Director::getWinSize() const {
 }
 
 void Director::drawScene(float dt) {
+    runFrame(dt, true);
+}
+
+void Director::stepScene(float dt) {
+    runFrame(dt, false);
+}
+
+void Director::redrawScene() {
+    if (m_pRenderer && m_pRunningScene)
+        m_pRenderer->render(m_pRunningScene);
+    AutoreleasePool::getInstance()->clear();
+}
+
+void Director::runFrame(float dt, bool draw) {
     m_fDeltaTime = dt > 0.0f ? dt : 0.0f;
     if (m_pView)
         m_pView->dispatchQueuedEvents(m_pEventDispatcher);
@@ -109,7 +123,7 @@ void Director::drawScene(float dt) {
         setNextScene();
     if (!m_bPaused)
         m_pScheduler->update(m_fDeltaTime);
-    if (m_pRenderer && m_pRunningScene)
+    if (draw && m_pRenderer && m_pRunningScene)
         m_pRenderer->render(m_pRunningScene);
     AutoreleasePool::getInstance()->clear();
     ++m_uTotalFrames;

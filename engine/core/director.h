@@ -58,6 +58,12 @@ public:
 
     // One frame of `dt` seconds.
     void drawScene(float dt);
+    // One frame of `dt` seconds that is not drawn: a fixed-step host runs several when the
+    // display shows one.
+    void stepScene(float dt);
+    // Draws the running scene as it stands, without a step (a display frame that no fixed
+    // step fell into).
+    void redrawScene();
     // One frame if the loop is running.
     void mainLoop(float dt);
 
@@ -76,6 +82,7 @@ private:
     Director();
     ~Director();
     void setNextScene();
+    void runFrame(float dt, bool draw);
 
     Scheduler* m_pScheduler;
     ActionManager* m_pActionManager;

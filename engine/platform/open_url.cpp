@@ -7,10 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 
 extern char** environ;
+#endif
 
 namespace {
 
@@ -19,6 +23,7 @@ std::function<bool(const std::string&)>& hookSlot() {
     return hook;
 }
 
+#ifndef __EMSCRIPTEN__
 // Handlers started earlier; reaped without waiting so none stays a zombie for long.
 std::vector<pid_t>& startedHandlers() {
     static std::vector<pid_t> pids;
@@ -38,6 +43,7 @@ void reapFinishedHandlers() {
         }
     }
 }
+#endif
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size())
@@ -78,6 +84,11 @@ bool openURL(const std::string& url) {
     if (hookSlot())
         return hookSlot()(url);
 
+#ifdef __EMSCRIPTEN__
+    // The page opens the address in a tab of its own, with no hold on this one.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+    return true;
+#else
     reapFinishedHandlers();
     std::string program = "xdg-open";
     std::string argument = url;
@@ -90,6 +101,7 @@ bool openURL(const std::string& url) {
     }
     startedHandlers().push_back(pid);
     return true;
+#endif
 }
 
 void setOpenURLHook(std::function<bool(const std::string&)> hook) {

@@ -7,12 +7,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include <dirent.h>
@@ -62,8 +67,29 @@ template <typename T> bool parseNumber(std::string_view text, T& out) {
     if (text.front() == '+')
         text.remove_prefix(1);
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+#ifndef __cpp_lib_to_chars
+    // The web's C++ library converts only integers; floating-point numbers go through the C
+    // library (in the "C" locale there, as here).
+    if constexpr (std::is_floating_point_v<T>) {
+        const std::string copy(text);
+        char* stop = nullptr;
+        errno = 0;
+        T value;
+        if constexpr (std::is_same_v<T, float>)
+            value = std::strtof(copy.c_str(), &stop);
+        else
+            value = static_cast<T>(std::strtod(copy.c_str(), &stop));
+        if (stop != copy.c_str() + copy.size() || errno == ERANGE ||
+            std::isspace(static_cast<unsigned char>(copy.front())))
+            return false;
+        out = value;
+        return true;
+    } else
+#endif
+    {
+        auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && ptr == end;
+    }
 }
 
 // The stored number, or `fallback` when the key is missing or holds no number of type T.
@@ -76,10 +102,30 @@ template <typename T> T numberOr(const std::string* text, T fallback) {
 class NumberText {
 public:
     template <typename T> explicit NumberText(T value) {
-        auto [ptr, ec] = std::to_chars(m_buffer, m_buffer + sizeof m_buffer, value);
-        m_size = ec == std::errc() ? static_cast<size_t>(ptr - m_buffer) : 0;
+#ifndef __cpp_lib_to_chars
+        if constexpr (std::is_floating_point_v<T>) {
+            // The fewest digits that read back as the same value.
+            for (int digits = 1; digits <= std::numeric_limits<T>::max_digits10; ++digits) {
+                const int n = std::snprintf(m_buffer, sizeof m_buffer, "%.*g", digits,
+                                            static_cast<double>(value));
+                m_size =
+                    n > 0 && n < static_cast<int>(sizeof m_buffer) ? static_cast<size_t>(n) : 0;
+                const T back = std::is_same_v<T, float>
+                                   ? static_cast<T>(std::strtof(m_buffer, nullptr))
+                                   : static_cast<T>(std::strtod(m_buffer, nullptr));
+                if (back == value)
+                    break;
+            }
+        } else
+#endif
+        {
+            auto [ptr, ec] = std::to_chars(m_buffer, m_buffer + sizeof m_buffer, value);
+            m_size = ec == std::errc() ? static_cast<size_t>(ptr - m_buffer) : 0;
+        }
     }
-    std::string_view view() const { return {m_buffer, m_size}; }
+    std::string_view view() const {
+        return {m_buffer, m_size};
+    }
 
 private:
     char m_buffer[32];
@@ -171,6 +217,10 @@ struct StringWriter : pugi::xml_writer {
     }
     std::string& m_out;
 };
+
+// Told after every flush that replaced the file (the web page then copies its folder into
+// the browser's storage).
+std::function<void(const std::string&)> g_flushListener;
 
 } // namespace
 
@@ -504,7 +554,13 @@ bool UserDefault::flush() {
     }
     // The rename is durable only once the folder itself is on disk.
     syncFolder(folder);
+    if (g_flushListener)
+        g_flushListener(m_filePath);
     return true;
+}
+
+void UserDefault::setFlushListener(std::function<void(const std::string&)> listener) {
+    g_flushListener = std::move(listener);
 }
 
 // A new temporary file of this process's own in the store's folder, or -1. Exclusive creation

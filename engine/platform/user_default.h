@@ -51,6 +51,10 @@ public:
     // there was none; false when it could not be, and the store then refuses to save.
     bool keepFileAside(const char* reason);
 
+    // Called with the file's path after every flush that replaced it; null: nobody. Hosts
+    // whose files live in memory (the browser) copy them to lasting storage there.
+    static void setFlushListener(std::function<void(const std::string&)> listener);
+
     // Where a file was moved aside, at load or by keepFileAside ("" when none was).
     const std::string& getMovedAsidePath() const { return m_movedAsidePath; }
 

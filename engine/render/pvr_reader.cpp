@@ -8,7 +8,6 @@ namespace {
 
 constexpr uint32_t kVersion = 0x03525650;        // "PVR\3" read little-endian
 constexpr uint32_t kVersionSwapped = 0x50565203; // the same file written big-endian
-constexpr size_t kHeaderSize = PvrReader::kHeaderSize;
 // Larger sides are not a texture this engine can use; refusing them early also keeps the
 // size arithmetic far from overflow.
 constexpr uint32_t kMaxSide = 16384;

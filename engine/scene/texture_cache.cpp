@@ -33,11 +33,21 @@ TextureCache::~TextureCache() {
     removeAllTextures();
 }
 
+std::string TextureCache::fullPathForImage(const std::string& path) {
+    FileUtils* files = FileUtils::getInstance();
+    std::string fullPath = files->fullPathForFilename(path);
+    // The web's resources carry the uncompressed PVR pictures as PNGs of the same pixels.
+    constexpr std::string_view kPvr = ".pvr";
+    if (fullPath.empty() && path.size() > kPvr.size() &&
+        path.compare(path.size() - kPvr.size(), kPvr.size(), kPvr) == 0)
+        fullPath = files->fullPathForFilename(path.substr(0, path.size() - kPvr.size()) + ".png");
+    return fullPath;
+}
+
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (auto it = m_textures.find(path); it != m_textures.end())
         return it->second;
-    FileUtils* files = FileUtils::getInstance();
-    std::string fullPath = files->fullPathForFilename(path);
+    std::string fullPath = fullPathForImage(path);
     if (fullPath.empty()) {
         engineLog("texture \"%s\": file not found", path.c_str());
         return nullptr;
@@ -61,12 +71,10 @@ size_t TextureCache::addImages(const std::vector<std::string>& paths) {
         std::string fullPath;
         Texture2D::FileContents contents;
     };
-    FileUtils* files = FileUtils::getInstance();
     std::vector<Job> jobs;
     size_t found = 0;
     for (const std::string& path : paths) {
-        std::string fullPath =
-            m_textures.count(path) != 0 ? std::string() : files->fullPathForFilename(path);
+        std::string fullPath = m_textures.count(path) != 0 ? std::string() : fullPathForImage(path);
         const bool queued = std::any_of(jobs.begin(), jobs.end(),
                                         [&](const Job& j) { return j.fullPath == fullPath; });
         if (fullPath.empty() || m_textures.count(fullPath) != 0 || queued)
@@ -130,8 +138,7 @@ void TextureCache::addTexture(const std::string& key, Texture2D* texture) {
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
     if (auto it = m_textures.find(key); it != m_textures.end())
         return it->second;
-    if (auto it = m_textures.find(FileUtils::getInstance()->fullPathForFilename(key));
-        it != m_textures.end())
+    if (auto it = m_textures.find(fullPathForImage(key)); it != m_textures.end())
         return it->second;
     return nullptr;
 }

@@ -18,7 +18,7 @@ public:
 
     // The cached texture for `path`, loading it on first use; null (and a logged error) when
     // the file is missing or cannot be decoded. Names that lead to the same file share one
-    // texture.
+    // texture. A missing "x.pvr" is looked for as "x.png" (the web's lighter resources).
     Texture2D* addImage(const std::string& path);
     // addImage for each of `paths`, the files not yet loaded read and decoded side by side
     // on worker threads. Textures enter the cache in list order and a missing or broken file
@@ -38,5 +38,6 @@ public:
 
 private:
     TextureCache() = default;
+    static std::string fullPathForImage(const std::string& path);
     std::map<std::string, Texture2D*> m_textures;
 };

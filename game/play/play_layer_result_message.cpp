@@ -25,7 +25,6 @@ constexpr float kTotalY = 62.0f;
 constexpr float kLineScale = 0.62f;
 constexpr float kTotalScale = 0.85f;
 constexpr int kTotalLine = PlayLayer::kResultLines - 1;
-constexpr int kThreeStarLine = 3;
 // A line that added nothing is drawn faint.
 constexpr uint8_t kFaintOpacity = 110;
 // The earned stars pop in one after another once the message rests.

@@ -2,6 +2,7 @@ zorblet_add_test(engine_core_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/core_scheduler_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core_director_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/host_loop_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core_event_dispatcher_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene_node_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/action_test.cpp

@@ -542,3 +542,28 @@ TEST(TextureCache, AddsAListOfImagesAsAddImageWouldOneByOne) {
     FileUtils::destroyInstance();
     AutoreleasePool::getInstance()->clear();
 }
+
+// The web's resources hold the PVR pictures as PNGs: a name ending in .pvr finds the PNG when
+// no PVR is there, and the PVR when both are.
+TEST(TextureCache, AMissingPvrIsFoundAsThePngOfTheSameName) {
+    TempDir dir;
+    ASSERT_TRUE(writePng(dir / "bg.png", solidImage(2, 2, Color4B(9, 8, 7, 255))));
+    ASSERT_TRUE(writePng(dir / "both.png", solidImage(2, 2, Color4B(1, 1, 1, 255))));
+    writeFile(dir / "both.pvr", makePvr(PvrFields{}, 4));
+    FileUtils::getInstance()->setSearchPaths({dir.path()});
+    TextureCache* cache = TextureCache::getInstance();
+
+    Texture2D* bg = cache->addImage("bg.pvr");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->getPixel(0, 0), Color4B(9, 8, 7, 255));
+    EXPECT_EQ(cache->getTextureForKey("bg.pvr"), bg);
+    EXPECT_EQ(cache->addImages({"bg.pvr", "both.pvr"}), 2u);
+    EXPECT_EQ(cache->addImage("both.pvr")->getPixel(0, 0), Color4B(0, 10, 20, 255));
+    LogCapture log;
+    EXPECT_EQ(cache->addImage("none.pvr"), nullptr);
+    EXPECT_TRUE(log.contains("none.pvr"));
+
+    TextureCache::destroyInstance();
+    FileUtils::destroyInstance();
+    AutoreleasePool::getInstance()->clear();
+}

@@ -247,6 +247,21 @@ TEST_F(UserDefaultTest, FlushFailsWhenTheFolderCannotBeMade) {
     EXPECT_TRUE(logMentions("cannot create the folder")) << "a failed save is logged";
 }
 
+// The web page copies the file to the browser's storage when told; a save that did not
+// replace the file must not be copied as if it had.
+TEST_F(UserDefaultTest, FlushListenerHearsOfEverySaveThatReplacedTheFile) {
+    std::vector<std::string> heard;
+    UserDefault::setFlushListener([&](const std::string& path) { heard.push_back(path); });
+    auto* ud = UserDefault::getInstance();
+    ud->setIntegerForKey("Score", 1);
+    EXPECT_TRUE(ud->flush());
+    EXPECT_TRUE(ud->flush());
+    UserDefault::setFilePath((m_dir / "UserDefault.xml" / "sub" / "UserDefault.xml").string());
+    EXPECT_FALSE(UserDefault::getInstance()->flush());
+    UserDefault::setFlushListener({});
+    EXPECT_EQ(heard, (std::vector<std::string>{m_file, m_file}));
+}
+
 TEST_F(UserDefaultTest, CreatesAMissingFolderOnFlush) {
     std::string nested = (m_dir / "a" / "b" / "UserDefault.xml").string();
     UserDefault::setFilePath(nested);

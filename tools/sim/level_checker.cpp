@@ -275,10 +275,14 @@ bool WriteSchedule(const std::string& dir, int world, int level, const LevelRepo
 }
 
 int UsableCores() {
+#ifdef __EMSCRIPTEN__
+    return 1; // no threads in the WebAssembly build
+#else
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) == 0)
         return std::max(1, CPU_COUNT(&set));
     return 1;
+#endif
 }
 
 bool ParseCount(const char* text, int min, int max, int& out) {
