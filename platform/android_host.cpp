@@ -115,14 +115,14 @@ void AndroidHost::TouchCancel(int id, float x, float y) {
 }
 
 void AndroidHost::BackKey() {
-    // In play the key pauses (a device has no Escape); on the pause menu it leaves the level.
+    // A run is paused by the key, as the desktop's Escape does (a device has no pause key).
     GameManager* manager = GameManager::Instance();
     if (manager->IsInitialised() &&
         Director::getInstance()->getRunningScene() == manager->GetGameScene()) {
-        if (PlayLayer* play = manager->GetPlayLayer(); play && play->OnBackKey())
+        if (PlayLayer* play = manager->GetPlayLayer(); play && play->OnPauseButton())
             return;
     }
-    // Menus answer the key themselves.
+    // Menus and the play screen's own menus answer the key themselves.
     if (View* view = m_loop.getView()) {
         view->handleKeyPressed(EventKeyboard::KeyCode::KEY_BACK);
         view->handleKeyReleased(EventKeyboard::KeyCode::KEY_BACK);

@@ -37,7 +37,7 @@ public:
     void TouchMove(int id, float x, float y);
     void TouchEnd(int id, float x, float y);
     void TouchCancel(int id, float x, float y);
-    // The back key: pause in play, the main menu from the pause menu, back in menus.
+    // The back key: pauses a run; on the pause menu it resumes, in menus it goes back.
     void BackKey();
     void Pause();
     void Resume();

@@ -70,9 +70,6 @@ public:
     // The pause key of the desktop front end (Escape, P, gamepad Start): exactly what a tap on
     // the pause button does. False when the game cannot be paused now.
     bool OnPauseButton();
-    // A device's back key: pauses a run; on the pause menu it quits to the main menu, on the
-    // token menu it answers no. False when the screen has no use for it.
-    bool OnBackKey();
     // Banner height at the top of the screen in design units; 0 without a banner.
     float GetHUDDeltaY() const;
     bool CanTakeEveryplayThumbnail() override;

@@ -259,19 +259,3 @@ void PlayLayer::MenuCallback(Ref* sender) {
     }
     PlaySound("btn_tap");
 }
-
-bool PlayLayer::OnBackKey() {
-    if (!isVisible())
-        return false;
-    // On the pause menu: what its "quit to menu" button does; on the token menu: "no".
-    if (m_iMenu != -1 && m_iMenuPhase != kMenuClosing && m_iMenuPhase != kMenuClosed) {
-        Menu* menu = m_iMenu == kPauseMenu ? m_pPauseMenu : m_pTokenMenu;
-        Node* item =
-            menu ? menu->getChildByTag(m_iMenu == kPauseMenu ? kQuitToMenu : kNo) : nullptr;
-        if (item == nullptr)
-            return false;
-        MenuCallback(item);
-        return true;
-    }
-    return OnPauseButton();
-}

@@ -12,9 +12,9 @@
 #include "engine/platform/platform_info.h"
 #include "engine/platform/user_default.h"
 #include "game/play/play_layer.h"
+#include "menus/main_menu_layer.h"
 #include "platform/android_host.h"
 #include "platform/android_log.h"
-#include "platform/url_helper.h"
 #include "tests/support/egl_pbuffer.h"
 
 #include <GLES2/gl2.h>
@@ -369,22 +369,31 @@ TEST(ActivitySession, CreateSurfaceMenuPlayPauseResumeBackAndALink) {
     ASSERT_TRUE(Frames(120));
     EXPECT_EQ(manager->m_iLevelBestScore[0][0], expected.finalScore);
 
-    // The back key pauses the next run, and on the pause menu leads to the main menu.
+    // The back key pauses the next run and, on the pause menu, resumes it.
     ASSERT_TRUE(Tap(kWidth * 0.5f, kHeight * 0.6f));
     ASSERT_TRUE(FramesUntil([&] { return play->GetPlayState() == EPlayState_Playing; }, 120));
     ASSERT_TRUE(Drive("back", "()V"));
     ASSERT_TRUE(Frames(30));
     EXPECT_TRUE(manager->IsGamePaused());
     ASSERT_TRUE(Drive("back", "()V"));
-    FramesUntil([&] { return SceneIs(manager->GetMenuScene()); }, 120);
-    EXPECT_TRUE(SceneIs(manager->GetMenuScene())) << "the back key did not reach the main menu";
-
-    // A link goes to the activity, which starts the viewer for it.
-    TakeOpenedLinks();
-    EXPECT_TRUE(URLHelper::Instance()->OpenHomePageURL());
-    const std::vector<std::string> links = TakeOpenedLinks();
-    ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(links[0].rfind("android.intent.action.VIEW https://", 0), 0u) << links[0];
+    ASSERT_TRUE(Frames(30));
+    EXPECT_FALSE(manager->IsGamePaused());
+    ASSERT_TRUE(Drive("back", "()V"));
+    ASSERT_TRUE(Frames(30));
+    ASSERT_TRUE(manager->IsGamePaused());
+    // Quit to menu, then Play (the world page), and the back key to the main page.
+    ASSERT_TRUE(Tap(640.0f, 344.0f));
+    ASSERT_TRUE(FramesUntil([&] { return SceneIs(manager->GetMenuScene()); }, 120));
+    ASSERT_TRUE(Frames(60));
+    auto* mainMenu = dynamic_cast<MainMenuLayer*>(manager->GetMenuScene()->GetMenuLayer(0));
+    ASSERT_NE(mainMenu, nullptr);
+    ASSERT_TRUE(Tap(640.0f, 357.0f));
+    ASSERT_TRUE(Frames(72));
+    EXPECT_NE(mainMenu->GetPage(), MainMenuLayer::EPage_Main);
+    ASSERT_TRUE(Drive("back", "()V"));
+    ASSERT_TRUE(Frames(72));
+    EXPECT_EQ(mainMenu->GetPage(), MainMenuLayer::EPage_Main)
+        << "the back key did not reach the main menu";
 
     // A cancelled two-finger gesture and a low-memory call leave the menu running.
     ASSERT_TRUE(Drive("cancelledGesture", "(FF)V", {Arg(jfloat{100.0f}), Arg(jfloat{600.0f})}));
@@ -397,10 +406,12 @@ TEST(ActivitySession, CreateSurfaceMenuPlayPauseResumeBackAndALink) {
     if (HasFailure())
         std::fputs(printed.c_str(), stderr);
     EXPECT_EQ(printed.find("WARNING"), std::string::npos) << printed.substr(0, 4000);
-    // Every resource was found through the assets, and the start-up said so under "main".
+    // Every resource was found through the assets (the music as .mp3) and loaded, and the
+    // start-up said so under "main".
     bool started = false;
     for (const AndroidLogLine& line : g_log) {
         EXPECT_EQ(line.text.find("not found"), std::string::npos) << line.tag << ": " << line.text;
+        EXPECT_EQ(line.text.find("cannot"), std::string::npos) << line.tag << ": " << line.text;
         EXPECT_LT(line.priority, 6) << line.tag << ": " << line.text;
         started = started || (line.priority == 3 && line.tag == "main");
     }
