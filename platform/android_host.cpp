@@ -10,6 +10,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/jni_helper.h"
 #include "engine/platform/open_url.h"
+#include "engine/platform/platform_info.h"
 #include "engine/render/gles2_backend.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/texture_cache.h"
@@ -20,6 +21,29 @@
 #include "platform/jni_exports.h"
 
 namespace {
+
+// Locale.getDefault().getLanguage(): "" when it cannot be asked.
+std::string JavaLanguage(JNIEnv* env) {
+    std::string code;
+    jclass locale = env->FindClass("java/util/Locale");
+    jmethodID getDefault =
+        locale ? env->GetStaticMethodID(locale, "getDefault", "()Ljava/util/Locale;") : nullptr;
+    jmethodID getLanguage =
+        locale ? env->GetMethodID(locale, "getLanguage", "()Ljava/lang/String;") : nullptr;
+    jobject current = getDefault ? env->CallStaticObjectMethod(locale, getDefault) : nullptr;
+    if (JniHelper::clearException(env))
+        current = nullptr;
+    jobject language =
+        current && getLanguage ? env->CallObjectMethod(current, getLanguage) : nullptr;
+    if (JniHelper::clearException(env))
+        language = nullptr;
+    code = JniHelper::jstring2string(env, static_cast<jstring>(language));
+    JniHelper::deleteLocalRef(env, language);
+    JniHelper::deleteLocalRef(env, current);
+    JniHelper::deleteLocalRef(env, locale);
+    JniHelper::clearException(env);
+    return code;
+}
 
 bool OpenThroughActivity(const std::string& url) {
     bool opened = false;
@@ -56,6 +80,8 @@ bool AndroidHost::Create(JNIEnv* env, jobject assetManager, const std::string& f
     else
         engineLog("W/zorblet: no files folder handed over; the progress is not kept");
     setOpenURLHandler(OpenThroughActivity);
+    // Android sets no locale variables; the game speaks the device's language.
+    PlatformInfo::setLanguageCode(JavaLanguage(env));
     zorblet_android_main(env, nullptr);
     m_bCreated = GameApplication::sharedInstance() != nullptr;
     return m_bCreated;

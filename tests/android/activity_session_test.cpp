@@ -60,13 +60,16 @@ bool StartVm(std::string& problem) {
     auto create = reinterpret_cast<CreateFn>(::dlsym(lib, "JNI_CreateJavaVM"));
     std::string classPath = std::string("-Djava.class.path=") + ZORBLET_JAVA_CLASSES;
     std::string libraryPath = std::string("-Djava.library.path=") + ZORBLET_LIBRARY_DIR;
+    // A device set to German: the game must take its language from Java's Locale.
     JavaVMOption options[] = {{const_cast<char*>("-Xcheck:jni"), nullptr},
                               {const_cast<char*>("-Xrs"), nullptr},
+                              {const_cast<char*>("-Duser.language=de"), nullptr},
+                              {const_cast<char*>("-Duser.country=DE"), nullptr},
                               {classPath.data(), nullptr},
                               {libraryPath.data(), nullptr}};
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
-    args.nOptions = 4;
+    args.nOptions = 6;
     args.options = options;
     JavaVM* vm = nullptr;
     if (create == nullptr || create(&vm, reinterpret_cast<void**>(&g_pEnv), &args) != JNI_OK) {
@@ -303,6 +306,7 @@ TEST(ActivitySession, CreateSurfaceMenuPlayPauseResumeBackAndALink) {
     EXPECT_TRUE(AndroidHost::Instance()->IsStarted());
     EXPECT_EQ(AndroidHost::Instance()->GetDensity(), 2.0f);
     EXPECT_EQ(PlatformInfo::getTargetPlatform(), 3);
+    EXPECT_EQ(PlatformInfo::getCurrentLanguageCode(), "de");
     EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), filesDir + "/");
 
     // The loading picture, then the main menu, with every resource found in the assets.
