@@ -22,14 +22,17 @@
 
 namespace {
 
-// Locale.getDefault().getLanguage(): "" when it cannot be asked.
+// Locale.getDefault().getLanguage(): "" when it cannot be asked. Every step clears what it
+// may throw before the next one.
 std::string JavaLanguage(JNIEnv* env) {
-    std::string code;
     jclass locale = env->FindClass("java/util/Locale");
+    JniHelper::clearException(env);
     jmethodID getDefault =
         locale ? env->GetStaticMethodID(locale, "getDefault", "()Ljava/util/Locale;") : nullptr;
+    JniHelper::clearException(env);
     jmethodID getLanguage =
         locale ? env->GetMethodID(locale, "getLanguage", "()Ljava/lang/String;") : nullptr;
+    JniHelper::clearException(env);
     jobject current = getDefault ? env->CallStaticObjectMethod(locale, getDefault) : nullptr;
     if (JniHelper::clearException(env))
         current = nullptr;
@@ -37,11 +40,10 @@ std::string JavaLanguage(JNIEnv* env) {
         current && getLanguage ? env->CallObjectMethod(current, getLanguage) : nullptr;
     if (JniHelper::clearException(env))
         language = nullptr;
-    code = JniHelper::jstring2string(env, static_cast<jstring>(language));
+    const std::string code = JniHelper::jstring2string(env, static_cast<jstring>(language));
     JniHelper::deleteLocalRef(env, language);
     JniHelper::deleteLocalRef(env, current);
     JniHelper::deleteLocalRef(env, locale);
-    JniHelper::clearException(env);
     return code;
 }
 

@@ -406,6 +406,17 @@ TEST(ActivitySession, CreateSurfaceMenuPlayPauseResumeBackAndALink) {
     EXPECT_TRUE(SceneIs(manager->GetMenuScene()));
     EXPECT_FALSE(DriveBoolean("isFinishing"));
 
+    // The surface comes back larger with a new context (the old one went with it): the view
+    // takes the size, and the back end, having forgotten its GL objects, makes them again.
+    ASSERT_TRUE(Drive("surface", "(IIZ)V", {Arg(jint{1920}), Arg(jint{1080}), Arg(true)}));
+    ASSERT_TRUE(Frames(10));
+    EXPECT_EQ(Director::getInstance()->getWinSize().width, 1920.0f);
+    EXPECT_EQ(Director::getInstance()->getWinSize().height, 1080.0f);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ASSERT_TRUE(Frames(1));
+    EXPECT_GT(ShownColours(), 50u) << "nothing drawn after the context was replaced";
+
     const std::string printed = capture.Finish();
     if (HasFailure())
         std::fputs(printed.c_str(), stderr);
