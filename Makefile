@@ -6,12 +6,14 @@ ASAN_BUILD  ?= build-asan
 BENCH_BUILD ?= build-bench
 WEB_BUILD   ?= build-web
 WEB_PORT    ?= 8080
+# The Android library built for this machine (ZORBLET_ANDROID), with the host tree's resources.
+ANDROID_BUILD ?= build-android
 JOBS        ?= $(shell nproc)
 WERROR      ?= ON
 STAMP       := .setup-done
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build run test test-sanitize bench fuzz soak format install clean web web-run test-web
+.PHONY: all setup build android-build run test test-sanitize bench fuzz soak format install clean web web-run test-web
 
 all: build
 
@@ -27,11 +29,20 @@ $(BUILD)/build.ninja: $(STAMP) CMakeLists.txt
 build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
+$(ANDROID_BUILD)/build.ninja: $(STAMP) CMakeLists.txt
+	cmake -S . -B $(ANDROID_BUILD) -G Ninja -DZORBLET_ANDROID=ON \
+	    -DZORBLET_HOST_BUILD_DIR=$(abspath $(BUILD)) -DZORBLET_WERROR=$(WERROR) $(CMAKE_FLAGS)
+
+# Needs the host tree first: its generator draws the resources, its simulator checks the run.
+android-build: build $(ANDROID_BUILD)/build.ninja
+	cmake --build $(ANDROID_BUILD) -j $(JOBS)
+
 run: build
 	@bash scripts/run.sh $(BUILD)
 
-test: build
+test: build android-build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(ANDROID_BUILD) --output-on-failure -j $(JOBS)
 
 test-sanitize: $(STAMP)
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORBLET_WERROR=$(WERROR) \
@@ -70,4 +81,4 @@ install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD) $(ANDROID_BUILD)

@@ -1,6 +1,7 @@
 #include "engine/audio/sdl_audio_backend.h"
 
 #include "engine/base/log.h"
+#include "engine/platform/file_utils.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -61,7 +62,14 @@ Mix_Chunk* SdlAudioBackend::chunkFor(const std::string& path) {
         return it->second;
     if (m_unloadable.count(path))
         return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = nullptr;
+    FileUtils* files = FileUtils::getInstance();
+    std::vector<uint8_t> data;
+    if (!files->isAssetPath(path))
+        chunk = Mix_LoadWAV(path.c_str());
+    else if (files->getDataFromFile(path, data))
+        // The chunk holds decoded samples: the file's bytes can go at once.
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
     if (!chunk) {
         // Logged and tried once: a missing sound played on every jump must not hit the disk.
         m_unloadable.emplace(path);
@@ -79,7 +87,14 @@ void SdlAudioBackend::playMusic(const std::string& path, bool loop) {
     if (!m_music || m_musicPath != path) {
         if (m_music)
             Mix_FreeMusic(m_music);
-        m_music = Mix_LoadMUS(path.c_str());
+        m_musicData.clear();
+        FileUtils* files = FileUtils::getInstance();
+        if (!files->isAssetPath(path))
+            m_music = Mix_LoadMUS(path.c_str());
+        else if (files->getDataFromFile(path, m_musicData))
+            // Music is decoded while it plays, so its bytes stay with it.
+            m_music = Mix_LoadMUS_RW(
+                SDL_RWFromConstMem(m_musicData.data(), static_cast<int>(m_musicData.size())), 1);
         m_musicPath = m_music ? path : std::string();
         if (!m_music) {
             engineLog("audio: cannot load music %s (%s)", path.c_str(), Mix_GetError());
@@ -97,6 +112,7 @@ void SdlAudioBackend::stopMusic(bool releaseData) {
         Mix_FreeMusic(m_music);
         m_music = nullptr;
         m_musicPath.clear();
+        m_musicData.clear();
     }
 }
 

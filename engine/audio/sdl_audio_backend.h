@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_backend.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -54,6 +55,7 @@ private:
     std::vector<float> m_channelGain;
     Mix_Music* m_music = nullptr;
     std::string m_musicPath;
+    std::vector<uint8_t> m_musicData; // a packed asset's bytes while it is the music
     float m_musicVolume = 1.0f;
     float m_effectsVolume = 1.0f;
 };

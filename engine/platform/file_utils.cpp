@@ -1,5 +1,7 @@
 #include "engine/platform/file_utils.h"
 
+#include "engine/platform/asset_source.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -69,6 +71,9 @@ bool readWhole(const std::string& path, std::vector<uint8_t>& buffer) {
 
 } // namespace
 
+FileUtils::FileUtils() = default;
+FileUtils::~FileUtils() = default;
+
 FileUtils* FileUtils::getInstance() {
     auto& slot = instanceSlot();
     if (!slot)
@@ -94,18 +99,33 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
         m_searchPaths.push_back(p);
 }
 
+void FileUtils::setAssetSource(std::unique_ptr<AssetSource> source) {
+    m_assetSource = std::move(source);
+}
+
+bool FileUtils::isAssetPath(const std::string& path) const {
+    return m_assetSource && path.rfind(kAssetPrefix, 0) == 0;
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty())
         return "";
+    // Names built from an answered path ("assets/" + a font's page) are asked again.
+    if (isAssetPath(filename))
+        return m_assetSource->exists(filename.substr(std::char_traits<char>::length(kAssetPrefix)))
+                   ? filename
+                   : "";
     if (filename.front() == '/')
         return isRegularFile(filename) ? filename : "";
-    if (m_searchPaths.empty())
+    if (m_searchPaths.empty() && !m_assetSource)
         return isRegularFile(filename) ? filename : "";
     for (const auto& dir : m_searchPaths) {
         std::string candidate = dir + filename;
         if (isRegularFile(candidate))
             return candidate;
     }
+    if (m_assetSource && m_assetSource->exists(filename))
+        return kAssetPrefix + filename;
     return "";
 }
 
@@ -125,7 +145,11 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& filename) con
 }
 
 bool FileUtils::getDataFromFile(const std::string& filename, std::vector<uint8_t>& buffer) const {
-    return readWhole(fullPathForFilename(filename), buffer);
+    const std::string path = fullPathForFilename(filename);
+    if (isAssetPath(path))
+        return m_assetSource->read(path.substr(std::char_traits<char>::length(kAssetPrefix)),
+                                   buffer);
+    return readWhole(path, buffer);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {

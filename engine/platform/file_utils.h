@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+class AssetSource;
 
 // Finds and reads the game's resource files, and names the per-user writable folder.
 // Relative names are looked up in the search paths in order; the first match wins.
 class FileUtils {
 public:
+    ~FileUtils();
     static FileUtils* getInstance();
     // Forgets search paths and the writable-path override (tests).
     static void destroyInstance();
@@ -32,6 +36,15 @@ public:
     // the file is missing or cannot be read. Tells an empty file from a missing one.
     bool getDataFromFile(const std::string& filename, std::vector<uint8_t>& buffer) const;
 
+    // Packed resources (the APK's assets): relative names not found in the search paths are
+    // looked up there, and answered as "assets/<name>", which every read here understands.
+    // Null removes it.
+    void setAssetSource(std::unique_ptr<AssetSource> source);
+    const AssetSource* getAssetSource() const { return m_assetSource.get(); }
+    // True for a path answered from the asset source (a name under "assets/" while one is set).
+    bool isAssetPath(const std::string& path) const;
+    static constexpr const char* kAssetPrefix = "assets/";
+
     // The per-user data folder, absolute, with a trailing '/': the override when one is set,
     // else $XDG_DATA_HOME/zorblet/, else ~/.local/share/zorblet/. Not created here.
     std::string getWritablePath() const;
@@ -44,8 +57,9 @@ public:
     bool createDirectories(const std::string& path) const;
 
 private:
-    FileUtils() = default;
+    FileUtils();
 
     std::vector<std::string> m_searchPaths;
     std::string m_writablePath;
+    std::unique_ptr<AssetSource> m_assetSource;
 };

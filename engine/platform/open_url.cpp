@@ -23,7 +23,12 @@ std::function<bool(const std::string&)>& hookSlot() {
     return hook;
 }
 
-#ifndef __EMSCRIPTEN__
+std::function<bool(const std::string&)>& handlerSlot() {
+    static std::function<bool(const std::string&)> handler;
+    return handler;
+}
+
+#if !defined(__EMSCRIPTEN__) && !defined(ZORBLET_ANDROID)
 // Handlers started earlier; reaped without waiting so none stays a zombie for long.
 std::vector<pid_t>& startedHandlers() {
     static std::vector<pid_t> pids;
@@ -83,11 +88,16 @@ bool openURL(const std::string& url) {
     }
     if (hookSlot())
         return hookSlot()(url);
+    if (handlerSlot())
+        return handlerSlot()(url);
 
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__)
     // The page opens the address in a tab of its own, with no hold on this one.
     EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
     return true;
+#elif defined(ZORBLET_ANDROID)
+    engineLog("openURL: no opener for \"%s\" (the activity has not started)", url.c_str());
+    return false;
 #else
     reapFinishedHandlers();
     std::string program = "xdg-open";
@@ -102,6 +112,10 @@ bool openURL(const std::string& url) {
     startedHandlers().push_back(pid);
     return true;
 #endif
+}
+
+void setOpenURLHandler(std::function<bool(const std::string&)> handler) {
+    handlerSlot() = std::move(handler);
 }
 
 void setOpenURLHook(std::function<bool(const std::string&)> hook) {

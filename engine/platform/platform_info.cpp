@@ -13,9 +13,26 @@ int PlatformInfo::getTargetPlatform() {
 #endif
 }
 
+namespace {
+
+std::string& languageOverride() {
+    static std::string code;
+    return code;
+}
+
+} // namespace
+
+void PlatformInfo::setLanguageCode(const std::string& code) {
+    languageOverride() = code;
+}
+
 std::string PlatformInfo::getCurrentLanguageCode() {
     const char* locale = nullptr;
+    if (!languageOverride().empty())
+        locale = languageOverride().c_str();
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (locale)
+            break;
         const char* value = std::getenv(name);
         if (value && *value) {
             locale = value;

@@ -1,6 +1,7 @@
 #include "engine/scene/texture2d.h"
 
 #include "engine/base/log.h"
+#include "engine/platform/file_utils.h"
 #include "engine/render/image.h"
 #include "engine/render/pvr_reader.h"
 #include "engine/render/render_backend.h"
@@ -219,19 +220,31 @@ Texture2D* Texture2D::createWithFile(const std::string& path) {
 
 Texture2D::FileContents Texture2D::readFile(const std::string& path) {
     FileContents contents;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff fileSize = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    // A packed asset comes whole (an APK's assets cannot be read from an offset cheaply).
+    const bool asset = FileUtils::getInstance()->isAssetPath(path);
+    std::vector<uint8_t> data;
+    std::ifstream in;
+    std::streamoff fileSize = -1;
+    if (asset) {
+        if (FileUtils::getInstance()->getDataFromFile(path, data))
+            fileSize = static_cast<std::streamoff>(data.size());
+    } else {
+        in.open(path, std::ios::binary | std::ios::ate);
+        fileSize = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    }
     if (fileSize < 0) {
         contents.error = "cannot be read";
         return contents;
     }
     // The first bytes tell a PVR file, whose pixels stay in the file for now, from the rest.
-    std::vector<uint8_t> data(std::min(PvrReader::kHeaderSize, static_cast<size_t>(fileSize)));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    if (!in) {
-        contents.error = "cannot be read";
-        return contents;
+    if (!asset) {
+        data.resize(std::min(PvrReader::kHeaderSize, static_cast<size_t>(fileSize)));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        if (!in) {
+            contents.error = "cannot be read";
+            return contents;
+        }
     }
     if (PvrReader::looksLikePvr(data.data(), data.size())) {
         PvrReader::Layout layout;
@@ -245,13 +258,15 @@ Texture2D::FileContents Texture2D::readFile(const std::string& path) {
         contents.pixelOffset = layout.pixelOffset;
         return contents;
     }
-    const size_t head = data.size();
-    data.resize(static_cast<size_t>(fileSize));
-    in.read(reinterpret_cast<char*>(data.data() + head),
-            static_cast<std::streamsize>(data.size() - head));
-    if (!in) {
-        contents.error = "cannot be read";
-        return contents;
+    if (!asset) {
+        const size_t head = data.size();
+        data.resize(static_cast<size_t>(fileSize));
+        in.read(reinterpret_cast<char*>(data.data() + head),
+                static_cast<std::streamsize>(data.size() - head));
+        if (!in) {
+            contents.error = "cannot be read";
+            return contents;
+        }
     }
     if (!data.empty() && !isPng(data.data(), data.size())) {
         contents.ok = true;
@@ -298,10 +313,21 @@ Texture2D* Texture2D::createWithFileContents(FileContents&& contents, const std:
 void Texture2D::readPendingPixels() const {
     const size_t bytes = static_cast<size_t>(m_iWidth) * m_iHeight * 4;
     m_pixels.assign(bytes, 0);
-    std::ifstream in(m_pendingFile, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(m_uPendingOffset));
-    in.read(reinterpret_cast<char*>(m_pixels.data()), static_cast<std::streamsize>(bytes));
-    if (!in || static_cast<size_t>(in.gcount()) != bytes) {
+    bool read = false;
+    if (FileUtils::getInstance()->isAssetPath(m_pendingFile)) {
+        std::vector<uint8_t> data;
+        read = FileUtils::getInstance()->getDataFromFile(m_pendingFile, data) &&
+               data.size() >= m_uPendingOffset + bytes;
+        if (read)
+            std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(m_uPendingOffset), bytes,
+                        m_pixels.begin());
+    } else {
+        std::ifstream in(m_pendingFile, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(m_uPendingOffset));
+        in.read(reinterpret_cast<char*>(m_pixels.data()), static_cast<std::streamsize>(bytes));
+        read = in && static_cast<size_t>(in.gcount()) == bytes;
+    }
+    if (!read) {
         engineLog("texture \"%s\": pixels cannot be read (the file changed since it was "
                   "opened); drawn transparent",
                   m_pendingFile.c_str());

@@ -159,6 +159,20 @@ void TextureCache::removeTextureForKey(const std::string& key) {
         removeTexture(texture);
 }
 
+size_t TextureCache::removeUnusedTextures() {
+    size_t removed = 0;
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second->getReferenceCount() == 1) {
+            it->second->release();
+            it = m_textures.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
 void TextureCache::removeAllTextures() {
     // Textures still held by sprites or frames live on until those let go.
     std::map<std::string, Texture2D*> textures;

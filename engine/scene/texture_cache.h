@@ -32,6 +32,9 @@ public:
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& key);
     void removeAllTextures();
+    // Drops the textures nothing but the cache holds (the system is short of memory); they
+    // load again when next asked for. Answers how many went.
+    size_t removeUnusedTextures();
     size_t getTextureCount() const { return m_textures.size(); }
 
     ~TextureCache();

@@ -12,3 +12,5 @@ zorblet_add_test(test_engine_jni_vm SOURCES jni_vm_test.cpp LIBS zorblet_engine 
 target_compile_definitions(test_engine_jni_vm PRIVATE ZORBLET_LIBJVM="${JAVA_JVM_LIBRARY}")
 zorblet_add_test(test_engine_services_alloc SOURCES platform_allocation_test.cpp
                  LIBS zorblet_engine)
+# Packed resources (an APK's assets) read through FileUtils.
+zorblet_add_test(test_engine_asset_source SOURCES asset_source_test.cpp LIBS zorblet_engine)

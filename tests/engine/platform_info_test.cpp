@@ -62,3 +62,28 @@ TEST(PlatformInfoTest, LanguageComesFromTheFirstLocaleVariableSet) {
 }
 
 } // namespace
+
+namespace {
+
+// Android reports its language itself (the variables are not set there); it wins over them,
+// is checked as they are, and "" gives them back.
+TEST(PlatformInfoTest, ThePlatformsOwnLanguageWinsOverTheVariables) {
+    const char* saved = std::getenv("LC_ALL");
+    const std::string savedValue = saved ? saved : "";
+    ::setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    struct Case {
+        const char* reported;
+        const char* code;
+    } cases[] = {{"de", "de"}, {"nb", "nb"}, {"KO", "ko"}, {"d", "en"}, {"", "fr"}};
+    for (const auto& c : cases) {
+        PlatformInfo::setLanguageCode(c.reported);
+        EXPECT_EQ(PlatformInfo::getCurrentLanguageCode(), c.code) << c.reported;
+    }
+    PlatformInfo::setLanguageCode("");
+    if (saved)
+        ::setenv("LC_ALL", savedValue.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
+}
+
+} // namespace

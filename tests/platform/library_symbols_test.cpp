@@ -49,6 +49,21 @@ TEST(LibrarySymbolsTest, TheEntryAndEveryCallbackAreExported) {
         "nativeOnEveryplayFaceCamRecordingPermissionGranted",
         "Java_com_tamsik_extensions_EveryplayHelper_"
         "nativeOnEveryplayFaceCamRecordingPermissionDenied",
+#ifdef ZORBLET_ANDROID
+        // The activity's life, surface, frames and input (platform/ANDROID.md).
+        "Java_com_tamsik_zorblet_ZorbletNative_nativeCreate",
+        "Java_com_tamsik_zorblet_ZorbletNative_nativeSurfaceCreated",
+        "Java_com_tamsik_zorblet_ZorbletNative_nativeSurfaceChanged",
+        "Java_com_tamsik_zorblet_ZorbletNative_nativeFrame",
+        "Java_com_tamsik_zorblet_ZorbletNative_nativeTouchesBegin",
+        "Java_com_tamsik_zorblet_ZorbletNative_nativeTouchesMove",
+        "Java_com_tamsik_zorblet_ZorbletNative_nativeTouchesEnd",
+        "Java_com_tamsik_zorblet_ZorbletNative_nativeTouchesCancel",
+        "Java_com_tamsik_zorblet_ZorbletNative_nativeBackKey",
+        "Java_com_tamsik_zorblet_ZorbletNative_nativePause",
+        "Java_com_tamsik_zorblet_ZorbletNative_nativeResume",
+        "Java_com_tamsik_zorblet_ZorbletNative_nativeLowMemory",
+#endif
     };
     for (const char* name : expected) {
         EXPECT_EQ(functions.count(name), 1u) << name << " is not exported";

@@ -1,0 +1,20 @@
+package android.net;
+
+// Stand-in: the address as it was given.
+public final class Uri {
+    private final String text;
+
+    private Uri(String text) {
+        this.text = text;
+    }
+
+    public static Uri parse(String text) {
+        if (text == null) {
+            throw new NullPointerException("uriString");
+        }
+        return new Uri(text);
+    }
+
+    @Override
+    public String toString() { return text; }
+}

@@ -1,0 +1,4 @@
+package android.os;
+
+// Stand-in: no saved state.
+public final class Bundle {}

@@ -1,0 +1,4 @@
+package javax.microedition.khronos.egl;
+
+// Stand-in.
+public abstract class EGLConfig {}

@@ -1,0 +1,4 @@
+package javax.microedition.khronos.opengles;
+
+// Stand-in.
+public interface GL10 {}
