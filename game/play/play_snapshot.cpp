@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
@@ -268,8 +269,9 @@ struct PlaySnapshot::State {
         RestoreFields(player, p);
         p.m_fBobDirection = bobDirection;
         // The face's frame sizes the player; the run animation only shows while running.
-        if (p.m_eEmotion != face)
-            p.m_pBaseSprite->setSpriteFrame(p.m_apFaceFrames[static_cast<int>(p.m_eEmotion)]);
+        const auto emotion = static_cast<size_t>(p.m_eEmotion);
+        if (p.m_eEmotion != face && emotion < std::size(p.m_apFaceFrames))
+            p.m_pBaseSprite->setSpriteFrame(p.m_apFaceFrames[emotion]);
         const bool running = p.m_eState == Player::EState::Moving;
         if (running != wasRunning) {
             p.m_pLegsSprite->stopAllActions();

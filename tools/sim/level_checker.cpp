@@ -25,9 +25,6 @@ constexpr int kMaxFrames = 20000;
 // How far an input is moved each way when its slack is measured.
 constexpr int kProbeFrames = 15;
 constexpr int kMaxInputChars = 8192;
-// Decision states one level may visit. Every level's search ends well within it; it only
-// bounds the time of a check should a level ever grow a search without end.
-constexpr long kNodeBudget = 400000;
 
 struct LevelReport {
     bool ran;
@@ -57,7 +54,7 @@ struct Baseline {
     int frames = 0;
     int starsPicked = 0;
     bool complete = false;
-    std::vector<uint64_t> key = std::vector<uint64_t>(kMaxFrames + 1);
+    std::vector<PlayStateKey> key = std::vector<PlayStateKey>(kMaxFrames + 1);
     std::vector<int> stars = std::vector<int>(kMaxFrames + 1);
 };
 
@@ -234,7 +231,7 @@ void CheckLevel(int world, int level, LevelReport* report) {
     std::string error;
     if (!sim.Setup(options, error))
         return;
-    const LevelSolver::Solution s = LevelSolver::Solve(sim, kMaxFrames, 2, kNodeBudget);
+    const LevelSolver::Solution s = LevelSolver::Solve(sim, kMaxFrames);
     report->complete = s.complete;
     report->exhausted = s.exhausted;
     report->starsPicked = s.starsPicked;

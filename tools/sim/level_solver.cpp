@@ -12,65 +12,42 @@
 
 namespace {
 
-// Frames before touchdown at which a buffered tap is tried (a tap lives 0.1 s, 6 frames).
-constexpr int kBufferedTapLead = 3;
-// Blocks ahead within which a jump can meet anything (a big jump's length and a bit).
-constexpr float kReach = 11.0f;
-// A tap in the air only helps when something is met right after touchdown, before a tap on
-// the ground could clear it.
-constexpr float kBufferedReach = 4.5f;
-constexpr uint64_t kTableSize = 1u << 20; // power of two
-
 enum Choice : int8_t { kNone = 0, kSmall = 1, kBig = 2 };
 
 // What is known about a decision state: the most stars still to gain from it to the end of
 // a completed run (-1: it cannot be completed), and the choice there that gains them.
 struct Entry {
-    uint64_t key; // 0: empty
+    PlayStateKey key; // all zero: empty
     int16_t gain;
     int8_t choice;
 };
 
 // A decision state on the no-tap path of one run, waiting for the run's end.
 struct Pending {
-    uint64_t key;
+    PlayStateKey key;
     int stars;
     int best; // best final stars with a tap here
     int8_t choice;
 };
 
-uint64_t KeyOf(const PlaySimulation& sim) {
-    const uint64_t k = sim.StateKey();
-    return k ? k : 1;
+bool IsEmpty(const PlayStateKey& k) {
+    return k.a == 0 && k.b == 0;
 }
 
-// Frames on which a tap is tried. On the ground and in a field that can be left: every
-// `stride` frames (counted from the start, so that every run tries the same frames), when
-// something is within a jump's reach. In the air: once, a little before touchdown, since a
-// tap then jumps again at once and carries the rest of the frame over.
-int ChoicesNow(const PlaySimulation& sim, int stride) {
-    if (sim.CanDecide()) {
-        if (sim.GetFrame() % stride != 0)
-            return 0;
-        const Player* player = sim.GetPlayLayer()->GetPlayer();
-        if (player->IsInForceField()) {
-            // Any tap leaves the field; one at ground level takes the player straight back in.
-            const ForceField* field = player->GetForceField();
-            return field && field->GetPositionFromGround() > 0.0f ? 1 : 0;
-        }
-        return sim.IsAnythingWithinReach(kReach) ? 2 : 0;
-    }
-    return !sim.HasPendingRequest() && sim.FramesToTouchdown() == kBufferedTapLead &&
-                   sim.IsAnythingWithinReach(kBufferedReach)
-               ? 2
-               : 0;
+// Every frame on which a tap can change the run is a decision: none, small or big. In a
+// field that can be left both taps do the same (the player drops out, both requests go), so
+// one is tried.
+int ChoicesNow(const PlaySimulation& sim) {
+    if (!sim.CanTapMatter())
+        return 0;
+    const Player* player = sim.GetPlayLayer()->GetPlayer();
+    return player->IsInForceField() ? 1 : 2;
 }
 
 class Search {
 public:
-    Search(PlaySimulation& sim, int maxFrames, int stride, long nodeBudget)
-        : m_sim(sim), m_maxFrames(maxFrames), m_stride(std::max(1, stride)),
-          m_nodeBudget(nodeBudget), m_table(kTableSize) {
+    Search(PlaySimulation& sim, int maxFrames, long nodeBudget)
+        : m_sim(sim), m_maxFrames(maxFrames), m_nodeBudget(nodeBudget), m_table(1u << 16) {
         m_schedule.reserve(256);
     }
 
@@ -101,9 +78,9 @@ public:
             }
             if (m_done || m_exhausted)
                 break;
-            const int choices = ChoicesNow(m_sim, m_stride);
+            const int choices = ChoicesNow(m_sim);
             if (choices > 0) {
-                const uint64_t key = KeyOf(m_sim);
+                const PlayStateKey key = m_sim.StateKey();
                 if (const Entry* known = Find(key, false)) {
                     result = known->gain < 0 ? -1 : m_sim.GetStarsPicked() + known->gain;
                     break;
@@ -150,8 +127,8 @@ public:
     std::vector<SimOptions::Input> BestSchedule() {
         std::vector<SimOptions::Input> inputs;
         while (m_sim.IsPlaying() && m_sim.GetFrame() < m_maxFrames) {
-            if (ChoicesNow(m_sim, m_stride) > 0) {
-                const Entry* e = Find(KeyOf(m_sim), false);
+            if (ChoicesNow(m_sim) > 0) {
+                const Entry* e = Find(m_sim.StateKey(), false);
                 if (e && e->gain >= 0 && e->choice != kNone) {
                     inputs.push_back({m_sim.GetFrame(), e->choice == kBig});
                     m_sim.Request(e->choice == kBig);
@@ -169,28 +146,45 @@ public:
     std::vector<SimOptions::Input> m_found;
 
 private:
-    Entry* Find(uint64_t key, bool insert) {
-        uint64_t i = key & (kTableSize - 1);
-        for (uint64_t probe = 0; probe < kTableSize; ++probe, i = (i + 1) & (kTableSize - 1)) {
+    // Open addressing; the table doubles when it is half full.
+    Entry* Find(const PlayStateKey& key, bool insert) {
+        if (insert && 2 * (m_used + 1) > m_table.size())
+            Grow();
+        const size_t mask = m_table.size() - 1;
+        for (size_t i = key.a & mask;; i = (i + 1) & mask) {
             Entry& e = m_table[i];
             if (e.key == key)
                 return &e;
-            if (e.key == 0) {
+            if (IsEmpty(e.key)) {
                 if (!insert)
                     return nullptr;
                 e.key = key;
+                ++m_used;
                 return &e;
             }
         }
-        return nullptr;
+    }
+
+    void Grow() {
+        std::vector<Entry> old(m_table.size() * 2);
+        old.swap(m_table);
+        const size_t mask = m_table.size() - 1;
+        for (const Entry& e : old) {
+            if (IsEmpty(e.key))
+                continue;
+            size_t i = e.key.a & mask;
+            while (!IsEmpty(m_table[i].key))
+                i = (i + 1) & mask;
+            m_table[i] = e;
+        }
     }
 
     PlaySimulation& m_sim;
     const int m_maxFrames;
-    const int m_stride;
     const long m_nodeBudget;
     int m_furthestFrame = 0;
     std::vector<Entry> m_table;
+    size_t m_used = 0;
     std::vector<SimOptions::Input> m_schedule;
     // Per depth of the search: the decision states of the run and the snapshot being tried.
     std::vector<std::vector<Pending>> m_chains;
@@ -199,14 +193,13 @@ private:
 
 } // namespace
 
-LevelSolver::Solution LevelSolver::Solve(PlaySimulation& sim, int maxFrames, int stride,
-                                         long nodeBudget) {
+LevelSolver::Solution LevelSolver::Solve(PlaySimulation& sim, int maxFrames, long nodeBudget) {
     Solution solution;
     solution.starsTotal = sim.GetStarsTotal();
     PlaySimulation::Snapshot start;
     sim.Save(start);
 
-    auto search = std::make_unique<Search>(sim, maxFrames, stride, nodeBudget);
+    auto search = std::make_unique<Search>(sim, maxFrames, nodeBudget);
     search->Explore(0);
     sim.Restore(start);
     std::vector<SimOptions::Input> inputs = search->m_found;
@@ -232,6 +225,7 @@ LevelSolver::Solution LevelSolver::Solve(PlaySimulation& sim, int maxFrames, int
     solution.furthestBlock = search->m_furthestBlock;
     solution.nodes = search->m_nodes;
     solution.exhausted = search->m_exhausted;
+    solution.proven = !search->m_exhausted;
     return solution;
 }
 
