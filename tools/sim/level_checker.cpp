@@ -5,6 +5,8 @@
 #include "tools/sim/sim_options.h"
 
 #include "common/units.h"
+#include "game/play/play_layer.h"
+#include "game/world/star.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,11 +27,16 @@ constexpr int kMaxFrames = 20000;
 // How far an input is moved each way when its slack is measured.
 constexpr int kProbeFrames = 15;
 constexpr int kMaxInputChars = 8192;
+// How much further than the best run the search for a run with a given star looks, and the
+// states it may visit doing so: a star that costs more is only said to cost more.
+constexpr int kExcludingMore = 1;
+constexpr long kExcludingBudget = 200000;
 
 struct LevelReport {
     bool ran;
     bool complete;
     bool exhausted;
+    bool proven;
     int starsPicked;
     int starsTotal;
     int frames;
@@ -39,6 +46,7 @@ struct LevelReport {
     int marginLate;
     int tightestFrame;
     char inputs[kMaxInputChars];
+    char excluding[kMaxInputChars]; // which stars cost which, when not every star can be had
 };
 
 using Inputs = std::vector<SimOptions::Input>;
@@ -222,6 +230,76 @@ void MeasureMargins(PlaySimulation& sim, const PlaySimulation::Snapshot& start, 
     sim.Restore(start);
 }
 
+// The stars a schedule picks, in the order of the level's star list.
+std::vector<const Star*> PickedStars(PlaySimulation& sim, const Inputs& inputs) {
+    PlaySimulation::Snapshot start;
+    sim.Save(start);
+    std::vector<const Star*> all, picked;
+    for (auto it = sim.GetPlayLayer()->GetStars().Head(); it; it = it->next)
+        all.push_back(it->value);
+    std::vector<bool> used(all.size(), false);
+    size_t next = 0;
+    while (sim.IsPlaying() && sim.GetFrame() < kMaxFrames) {
+        if (next < inputs.size() && inputs[next].frame == sim.GetFrame())
+            sim.Request(inputs[next++].big);
+        sim.Step();
+        for (size_t i = 0; i < all.size(); ++i)
+            used[i] = used[i] || all[i]->IsUsed();
+    }
+    sim.Restore(start);
+    for (size_t i = 0; i < all.size(); ++i)
+        if (used[i])
+            picked.push_back(all[i]);
+    return picked;
+}
+
+std::string StarName(const Star* star) {
+    char name[48];
+    if (star->GetHeightInBlocks() > 0)
+        std::snprintf(name, sizeof name, "block %d height %d", star->GetBlock(),
+                      star->GetHeightInBlocks());
+    else
+        std::snprintf(name, sizeof name, "block %d", star->GetBlock());
+    return name;
+}
+
+// For every star the best run leaves, the best run that picks it, and which of the best
+// run's stars that one loses: the stars that exclude each other.
+std::string ExcludingStars(PlaySimulation& sim, const Inputs& best) {
+    const std::vector<const Star*> picked = PickedStars(sim, best);
+    const int missed = sim.GetStarsTotal() - static_cast<int>(picked.size());
+    std::string text;
+    for (auto it = sim.GetPlayLayer()->GetStars().Head(); it; it = it->next) {
+        const Star* star = it->value;
+        if (std::find(picked.begin(), picked.end(), star) != picked.end())
+            continue;
+        const LevelSolver::Solution s = LevelSolver::Solve(sim, kMaxFrames, kExcludingBudget, star,
+                                                           missed, missed + kExcludingMore);
+        std::string item = "the star at " + StarName(star);
+        if (!s.complete) {
+            char more[96];
+            std::snprintf(more, sizeof more,
+                          " is picked by no completing run missing %d stars or fewer",
+                          missed + kExcludingMore);
+            item += s.proven ? std::string(more) : " was not settled";
+        } else {
+            const std::vector<const Star*> with = PickedStars(sim, s.inputs);
+            std::string lost;
+            int count = 0;
+            for (const Star* other : picked) {
+                if (std::find(with.begin(), with.end(), other) == with.end()) {
+                    lost += (lost.empty() ? "" : ", ") + StarName(other);
+                    ++count;
+                }
+            }
+            item += count == 1 ? " costs the star at " : " costs the stars at ";
+            item += lost;
+        }
+        text += (text.empty() ? "" : "; ") + item;
+    }
+    return text;
+}
+
 void CheckLevel(int world, int level, LevelReport* report) {
     SimOptions options;
     options.world = world;
@@ -234,11 +312,16 @@ void CheckLevel(int world, int level, LevelReport* report) {
     const LevelSolver::Solution s = LevelSolver::Solve(sim, kMaxFrames);
     report->complete = s.complete;
     report->exhausted = s.exhausted;
+    report->proven = s.proven;
     report->starsPicked = s.starsPicked;
     report->starsTotal = s.starsTotal;
     report->frames = s.frames;
     report->nodes = s.nodes;
     Inputs inputs = s.inputs;
+    if (report->complete && s.starsPicked < s.starsTotal) {
+        const std::string excluding = ExcludingStars(sim, inputs);
+        std::snprintf(report->excluding, sizeof report->excluding, "%s", excluding.c_str());
+    }
     if (report->complete) {
         PlaySimulation::Snapshot start;
         sim.Save(start);
@@ -394,16 +477,23 @@ int LevelChecker::Main(int argc, char** argv, int first) {
             std::printf("{\"world\":%d,\"level\":%d,\"designed\":%s,\"completable\":%s,"
                         "\"starsReachable\":%d,\"starsTotal\":%d,\"margin\":%d,"
                         "\"marginEarly\":%d,\"marginLate\":%d,\"tightestInputFrame\":%d,"
-                        "\"frames\":%d,\"nodes\":%ld,\"searchCut\":%s,\"inputs\":\"%s\"}%s\n",
+                        "\"frames\":%d,\"nodes\":%ld,\"searchCut\":%s,\"proven\":%s,"
+                        "\"excluding\":\"%s\",\"inputs\":\"%s\"}%s\n",
                         w, l, given ? "false" : "true", r.complete ? "true" : "false",
                         r.starsPicked, r.starsTotal, r.margin, r.marginEarly, r.marginLate,
                         r.tightestFrame, r.frames, r.nodes, r.exhausted ? "true" : "false",
-                        r.inputs, i + 1 < levels.size() ? "," : "");
+                        r.proven ? "true" : "false", r.excluding, r.inputs,
+                        i + 1 < levels.size() ? "," : "");
         } else {
             std::printf("%d-%02d%s  %-8s  %2d/%-2d   %4d (%d/%d @%d)%*s  %6d  %ld%s\n", w, l,
                         given ? " " : "*", r.complete ? "yes" : "NO", r.starsPicked, r.starsTotal,
                         r.margin, r.marginEarly, r.marginLate, r.tightestFrame, 6, "", r.frames,
-                        r.nodes, r.exhausted ? " (search cut)" : "");
+                        r.nodes,
+                        r.exhausted ? " (search cut)"
+                        : r.proven  ? ""
+                                    : " (not proven)");
+            if (r.excluding[0])
+                std::printf("       %s\n", r.excluding);
         }
     }
     if (json)

@@ -12,22 +12,22 @@
 
 namespace {
 
-enum Choice : int8_t { kNone = 0, kSmall = 1, kBig = 2 };
+constexpr int kNoRun = 1 << 14; // no completing run within the budget
 
-// What is known about a decision state: the most stars still to gain from it to the end of
-// a completed run (-1: it cannot be completed), and the choice there that gains them.
+// What is known about a decision state: searched with a budget of `budget` more stars to
+// miss, the fewest a completing run from it misses (kNoRun: none within the budget).
 struct Entry {
     PlayStateKey key; // all zero: empty
-    int16_t gain;
-    int8_t choice;
+    int16_t budget;
+    int16_t fewest;
 };
 
 // A decision state on the no-tap path of one run, waiting for the run's end.
 struct Pending {
     PlayStateKey key;
-    int stars;
-    int best; // best final stars with a tap here
-    int8_t choice;
+    int missed; // stars missed on the way here
+    int budget; // stars it may still miss
+    int best;   // fewest missed at the end of a completing run with a tap here
 };
 
 bool IsEmpty(const PlayStateKey& k) {
@@ -44,6 +44,9 @@ int ChoicesNow(const PlaySimulation& sim) {
     return player->IsInForceField() ? 1 : 2;
 }
 
+// One pass of the search: every schedule that completes the level missing at most `limit`
+// stars, cut wherever a run has missed more. Passes with limits 0, 1, 2 ... run until one
+// finds a run; the ones before proved that no run misses fewer.
 class Search {
 public:
     Search(PlaySimulation& sim, int maxFrames, long nodeBudget)
@@ -51,9 +54,13 @@ public:
         m_schedule.reserve(256);
     }
 
-    // Plays on from the current state and answers the most stars a completed run from here
-    // can end with (-1: none), filling the table for every decision state met. The no-tap
-    // path is followed in place; every tap is tried from a snapshot, which is then restored.
+    void SetLimit(int limit) { m_limit = limit; }
+    void SetRequired(const Star* star) { m_required = star; }
+
+    // Plays on from the current state and answers the fewest stars a completed run from here
+    // misses in all (kNoRun: none within the limit), filling the table for every decision
+    // state met. The no-tap path is followed in place; every tap is tried from a snapshot,
+    // which is then restored.
     int Explore(size_t depth) {
         if (m_chains.size() <= depth) {
             m_chains.emplace_back();
@@ -61,18 +68,24 @@ public:
             m_snapshots.push_back(std::make_unique<PlaySimulation::Snapshot>());
         }
         m_chains[depth].clear();
-        int result = -1;
+        int result = kNoRun;
         for (;;) {
+            const int missed = m_sim.GetStarsMissed(m_required);
+            if (missed > m_limit)
+                break;
             if (!m_sim.IsPlaying() || m_sim.GetFrame() >= m_maxFrames || m_sim.IsDoomed()) {
                 const PlaySimulation::Result r = m_sim.Finish(false);
-                result = r.kind == PlaySimulation::Result::Complete ? r.starsPicked : -1;
                 if (m_sim.GetFrame() > m_furthestFrame) {
                     m_furthestFrame = m_sim.GetFrame();
                     m_furthestBlock = m_sim.GetPlayerBlock();
                 }
-                if (result >= 0 && r.starsPicked >= r.starsTotal && !m_done) {
-                    m_done = true;
-                    m_found = m_schedule;
+                if (r.kind == PlaySimulation::Result::Complete) {
+                    result = r.starsTotal - r.starsPicked;
+                    // The earlier passes found no run that misses fewer: this one is the best.
+                    if (result <= m_limit && !m_done) {
+                        m_done = true;
+                        m_found = m_schedule;
+                    }
                 }
                 break;
             }
@@ -81,15 +94,17 @@ public:
             const int choices = ChoicesNow(m_sim);
             if (choices > 0) {
                 const PlayStateKey key = m_sim.StateKey();
-                if (const Entry* known = Find(key, false)) {
-                    result = known->gain < 0 ? -1 : m_sim.GetStarsPicked() + known->gain;
+                const int budget = m_limit - missed;
+                if (const Entry* known = Find(key, false); known && known->budget >= budget) {
+                    if (known->fewest <= budget)
+                        result = missed + known->fewest;
                     break;
                 }
                 if (++m_nodes > m_nodeBudget) {
                     m_exhausted = true;
                     break;
                 }
-                Pending node{key, m_sim.GetStarsPicked(), -1, kNone};
+                Pending node{key, missed, budget, kNoRun};
                 PlaySimulation::Snapshot& here = *m_snapshots[depth];
                 m_sim.Save(here);
                 for (int c = 0; c < choices && !m_done; ++c) {
@@ -97,13 +112,9 @@ public:
                     m_schedule.push_back({m_sim.GetFrame(), big});
                     m_sim.Request(big);
                     m_sim.Step();
-                    const int r = Explore(depth + 1);
+                    node.best = std::min(node.best, Explore(depth + 1));
                     m_schedule.pop_back();
                     m_sim.Restore(here);
-                    if (r > node.best) {
-                        node.best = r;
-                        node.choice = big ? kBig : kSmall;
-                    }
                 }
                 m_chains[depth].push_back(node);
             }
@@ -112,31 +123,15 @@ public:
         // Back along the no-tap path: each state keeps the better of waiting and tapping.
         const std::vector<Pending>& chain = m_chains[depth];
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-            const bool wait = result >= it->best;
-            const int best = wait ? result : it->best;
+            result = std::min(result, it->best);
+            if (m_exhausted || m_done)
+                continue; // a search cut short proves nothing about the states it left
             if (Entry* e = Find(it->key, true)) {
-                e->gain = static_cast<int16_t>(best < 0 ? -1 : best - it->stars);
-                e->choice = wait ? static_cast<int8_t>(kNone) : it->choice;
+                e->budget = static_cast<int16_t>(it->budget);
+                e->fewest = static_cast<int16_t>(result >= kNoRun ? kNoRun : result - it->missed);
             }
-            result = best;
         }
         return result;
-    }
-
-    // Follows the best known choice of every decision state from the current state.
-    std::vector<SimOptions::Input> BestSchedule() {
-        std::vector<SimOptions::Input> inputs;
-        while (m_sim.IsPlaying() && m_sim.GetFrame() < m_maxFrames) {
-            if (ChoicesNow(m_sim) > 0) {
-                const Entry* e = Find(m_sim.StateKey(), false);
-                if (e && e->gain >= 0 && e->choice != kNone) {
-                    inputs.push_back({m_sim.GetFrame(), e->choice == kBig});
-                    m_sim.Request(e->choice == kBig);
-                }
-            }
-            m_sim.Step();
-        }
-        return inputs;
     }
 
     bool m_done = false;
@@ -182,6 +177,8 @@ private:
     PlaySimulation& m_sim;
     const int m_maxFrames;
     const long m_nodeBudget;
+    int m_limit = 0;
+    const Star* m_required = nullptr;
     int m_furthestFrame = 0;
     std::vector<Entry> m_table;
     size_t m_used = 0;
@@ -193,20 +190,22 @@ private:
 
 } // namespace
 
-LevelSolver::Solution LevelSolver::Solve(PlaySimulation& sim, int maxFrames, long nodeBudget) {
+LevelSolver::Solution LevelSolver::Solve(PlaySimulation& sim, int maxFrames, long nodeBudget,
+                                         const Star* required, int fewest, int most) {
     Solution solution;
     solution.starsTotal = sim.GetStarsTotal();
     PlaySimulation::Snapshot start;
     sim.Save(start);
 
     auto search = std::make_unique<Search>(sim, maxFrames, nodeBudget);
-    search->Explore(0);
-    sim.Restore(start);
-    std::vector<SimOptions::Input> inputs = search->m_found;
-    if (!search->m_done) {
-        inputs = search->BestSchedule();
+    search->SetRequired(required);
+    const int last = std::min(most, solution.starsTotal);
+    for (int limit = fewest; limit <= last && !search->m_done && !search->m_exhausted; ++limit) {
+        search->SetLimit(limit);
+        search->Explore(0);
         sim.Restore(start);
     }
+    const std::vector<SimOptions::Input> inputs = search->m_found;
 
     // Whatever was found is proved by playing it once more.
     size_t next = 0;
@@ -225,6 +224,7 @@ LevelSolver::Solution LevelSolver::Solve(PlaySimulation& sim, int maxFrames, lon
     solution.furthestBlock = search->m_furthestBlock;
     solution.nodes = search->m_nodes;
     solution.exhausted = search->m_exhausted;
+    // Every pass before the one that found the run covered every schedule.
     solution.proven = !search->m_exhausted;
     return solution;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class PlaySimulation;
+class Star;
 
 // Finds the most stars one completing run of a level can pick, over every input schedule
 // (none, small or big on every frame where a tap can change the run), on the real game.
@@ -31,7 +32,11 @@ public:
     };
 
     // `sim` must be freshly set up and not yet stepped; it is left at its start again.
-    static Solution Solve(PlaySimulation& sim, int maxFrames, long nodeBudget = kNodeBudget);
+    // With `required`, only runs that pick that star count (to tell what it costs), and the
+    // search looks only at runs missing `fewest` to `most` stars: without a run there it ends
+    // with `complete` false.
+    static Solution Solve(PlaySimulation& sim, int maxFrames, long nodeBudget = kNodeBudget,
+                          const Star* required = nullptr, int fewest = 0, int most = 1 << 14);
 
     // Decision states one level may visit: it only bounds the time and memory of a search
     // that would never end; every level's search ends well within it.

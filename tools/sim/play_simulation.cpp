@@ -193,6 +193,18 @@ bool PlaySimulation::HasPendingRequest() const {
 int PlaySimulation::GetStarsPicked() const {
     return m_pLayer->GetStarsPicked();
 }
+int PlaySimulation::GetStarsMissed(const Star* required) const {
+    // Stars that scrolled off the left edge have left the active list: count what is ahead.
+    int ahead = 0;
+    for (auto it = m_pLayer->GetStars().Head(); it; it = it->next) {
+        const bool gone = IsStarBehindPlayer(*m_pLayer, it->value->GetPositionX());
+        if (it->value == required && !it->value->IsUsed() && gone)
+            return m_pLayer->GetStarsTotal() + 1;
+        ahead += !it->value->IsUsed() && !gone;
+    }
+    return m_pLayer->GetStarsTotal() - m_pLayer->GetStarsPicked() - ahead;
+}
+
 int PlaySimulation::GetStarsTotal() const {
     return m_pLayer->GetStarsTotal();
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 class PlayLayer;
+class Star;
 
 // One headless run of a level under fixed conditions: a 1024 x 768 frame (unless the options
 // name another; the run is the same), 1/60 s frames, no rendering, a fresh progress record
@@ -59,6 +60,9 @@ public:
     // The ground block under the player.
     int GetPlayerBlock() const;
     int GetStarsTotal() const;
+    // Stars that were not picked and never can be any more: behind the player (the same
+    // test as the state key's). Missing `required` counts as missing them all and more.
+    int GetStarsMissed(const Star* required = nullptr) const;
     // The outcome so far; `record` scores a completed level as the game does (once).
     Result Finish(bool record);
 

@@ -27,13 +27,12 @@ uint64_t Finish(uint64_t h) {
     return h ^ (h >> 33);
 }
 
-// A star whose circle can never meet the player's again: the world only scrolls left and the
-// player only moves right (while running out), so once it is wholly behind it stays so.
-bool IsBehind(const GameObject& object, const Player& player, float S) {
-    return object.GetPositionX() + S < player.GetPositionX() - S;
-}
-
 } // namespace
+
+bool IsStarBehindPlayer(const PlayLayer& layer, float starX) {
+    const float S = layer.GetUnitBlockSize();
+    return layer.GetGameSpeed() > 0.0f && starX + S < layer.GetPlayer()->GetPositionX() - S;
+}
 
 template <typename T> void PlayStateKeyBuilder::Add(const T& state) {
     const std::vector<bool>& mask = SignificantBytes<T>();
@@ -105,13 +104,11 @@ PlayStateKey PlayStateKeyBuilder::Of(const PlayLayer& layer, int frame) {
         const uint32_t end = 0xfffffffeu;
         AddRaw(&end, sizeof end);
     };
-    const float unit = layer.GetUnitBlockSize();
-    const bool scrolling = layer.GetGameSpeed() > 0.0f;
     auto none = [](const auto&) { return false; };
     addObjects(layer.GetObstacles(), ObstacleState{}, none);
     // Picked stars only fly off; stars behind the player can no longer be picked.
     addObjects(layer.GetStars(), StarState{}, [&](const Star& star) {
-        return star.IsUsed() || (scrolling && IsBehind(star, p, unit));
+        return star.IsUsed() || IsStarBehindPlayer(layer, star.GetPositionX());
     });
     addObjects(layer.GetSpeedChanges(), SpeedChangeState{}, none);
     addObjects(layer.GetForceFields(), ForceFieldState{}, none);

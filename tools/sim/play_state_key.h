@@ -24,6 +24,10 @@ struct PlayStateKey {
     bool operator!=(const PlayStateKey& o) const { return !(*this == o); }
 };
 
+// A star whose circle can never meet the player's again: the world only scrolls left and the
+// player only moves right (while running out), so once it is wholly behind it stays so.
+bool IsStarBehindPlayer(const PlayLayer& layer, float starX);
+
 class PlayStateKeyBuilder {
 public:
     PlayStateKey Of(const PlayLayer& layer, int frame);
