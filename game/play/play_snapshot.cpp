@@ -132,6 +132,7 @@ struct PlaySnapshot::State {
         float m_fShareIconPulse = 1.0f;
         float m_fBackgroundScrollX = 0.0f;
         int m_iBackgroundFirstPiece = 1;
+        float m_fBackgroundTravel = 0.0f;
         float m_fDeltaTime = 0.0f;
         float m_fTime = 0.0f;
     };
@@ -139,6 +140,7 @@ struct PlaySnapshot::State {
         to.m_fShareIconPulse = from.m_fShareIconPulse;
         to.m_fBackgroundScrollX = from.m_fBackgroundScrollX;
         to.m_iBackgroundFirstPiece = from.m_iBackgroundFirstPiece;
+        to.m_fBackgroundTravel = from.m_fBackgroundTravel;
         to.m_fDeltaTime = from.m_fDeltaTime;
         to.m_fTime = from.m_fTime;
     }

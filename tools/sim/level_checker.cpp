@@ -27,10 +27,6 @@ constexpr int kMaxFrames = 20000;
 // How far an input is moved each way when its slack is measured.
 constexpr int kProbeFrames = 15;
 constexpr int kMaxInputChars = 8192;
-// How much further than the best run the search for a run with a given star looks, and the
-// states it may visit doing so: a star that costs more is only said to cost more.
-constexpr int kExcludingMore = 1;
-constexpr long kExcludingBudget = 200000;
 
 struct LevelReport {
     bool ran;
@@ -46,7 +42,7 @@ struct LevelReport {
     int marginLate;
     int tightestFrame;
     char inputs[kMaxInputChars];
-    char excluding[kMaxInputChars]; // which stars cost which, when not every star can be had
+    char starsLeft[kMaxInputChars]; // the stars the best run leaves, when not every star can be had
 };
 
 using Inputs = std::vector<SimOptions::Input>;
@@ -263,41 +259,19 @@ std::string StarName(const Star* star) {
     return name;
 }
 
-// For every star the best run leaves, the best run that picks it, and which of the best
-// run's stars that one loses: the stars that exclude each other.
-std::string ExcludingStars(PlaySimulation& sim, const Inputs& best) {
+// The stars the best run leaves: no completing run picks them together with all the others.
+std::string MissedStars(PlaySimulation& sim, const Inputs& best) {
     const std::vector<const Star*> picked = PickedStars(sim, best);
-    const int missed = sim.GetStarsTotal() - static_cast<int>(picked.size());
-    std::string text;
+    std::string names;
+    int count = 0;
     for (auto it = sim.GetPlayLayer()->GetStars().Head(); it; it = it->next) {
-        const Star* star = it->value;
-        if (std::find(picked.begin(), picked.end(), star) != picked.end())
-            continue;
-        const LevelSolver::Solution s = LevelSolver::Solve(sim, kMaxFrames, kExcludingBudget, star,
-                                                           missed, missed + kExcludingMore);
-        std::string item = "the star at " + StarName(star);
-        if (!s.complete) {
-            char more[96];
-            std::snprintf(more, sizeof more,
-                          " is picked by no completing run missing %d stars or fewer",
-                          missed + kExcludingMore);
-            item += s.proven ? std::string(more) : " was not settled";
-        } else {
-            const std::vector<const Star*> with = PickedStars(sim, s.inputs);
-            std::string lost;
-            int count = 0;
-            for (const Star* other : picked) {
-                if (std::find(with.begin(), with.end(), other) == with.end()) {
-                    lost += (lost.empty() ? "" : ", ") + StarName(other);
-                    ++count;
-                }
-            }
-            item += count == 1 ? " costs the star at " : " costs the stars at ";
-            item += lost;
+        if (std::find(picked.begin(), picked.end(), it->value) == picked.end()) {
+            names += (names.empty() ? "" : ", ") + StarName(it->value);
+            ++count;
         }
-        text += (text.empty() ? "" : "; ") + item;
     }
-    return text;
+    return (count == 1 ? "the best run leaves the star at " : "the best run leaves the stars at ") +
+           names;
 }
 
 void CheckLevel(int world, int level, LevelReport* report) {
@@ -319,8 +293,8 @@ void CheckLevel(int world, int level, LevelReport* report) {
     report->nodes = s.nodes;
     Inputs inputs = s.inputs;
     if (report->complete && s.starsPicked < s.starsTotal) {
-        const std::string excluding = ExcludingStars(sim, inputs);
-        std::snprintf(report->excluding, sizeof report->excluding, "%s", excluding.c_str());
+        const std::string left = MissedStars(sim, inputs);
+        std::snprintf(report->starsLeft, sizeof report->starsLeft, "%s", left.c_str());
     }
     if (report->complete) {
         PlaySimulation::Snapshot start;
@@ -349,8 +323,10 @@ bool WriteSchedule(const std::string& dir, int world, int level, const LevelRepo
     std::fprintf(f,
                  "# zorblet-sim check, world %d level %d: completes; needless taps dropped, taps "
                  "centred in their windows\n"
-                 "# stars %d/%d\n%s\n",
-                 world, level, r.starsPicked, r.starsTotal, r.inputs);
+                 "# stars %d/%d, %s\n%s\n",
+                 world, level, r.starsPicked, r.starsTotal,
+                 r.proven ? "the most one completing run can pick (proven)" : "not proven the most",
+                 r.inputs);
     return std::fclose(f) == 0;
 }
 
@@ -478,11 +454,11 @@ int LevelChecker::Main(int argc, char** argv, int first) {
                         "\"starsReachable\":%d,\"starsTotal\":%d,\"margin\":%d,"
                         "\"marginEarly\":%d,\"marginLate\":%d,\"tightestInputFrame\":%d,"
                         "\"frames\":%d,\"nodes\":%ld,\"searchCut\":%s,\"proven\":%s,"
-                        "\"excluding\":\"%s\",\"inputs\":\"%s\"}%s\n",
+                        "\"starsLeft\":\"%s\",\"inputs\":\"%s\"}%s\n",
                         w, l, given ? "false" : "true", r.complete ? "true" : "false",
                         r.starsPicked, r.starsTotal, r.margin, r.marginEarly, r.marginLate,
                         r.tightestFrame, r.frames, r.nodes, r.exhausted ? "true" : "false",
-                        r.proven ? "true" : "false", r.excluding, r.inputs,
+                        r.proven ? "true" : "false", r.starsLeft, r.inputs,
                         i + 1 < levels.size() ? "," : "");
         } else {
             std::printf("%d-%02d%s  %-8s  %2d/%-2d   %4d (%d/%d @%d)%*s  %6d  %ld%s\n", w, l,
@@ -492,8 +468,8 @@ int LevelChecker::Main(int argc, char** argv, int first) {
                         r.exhausted ? " (search cut)"
                         : r.proven  ? ""
                                     : " (not proven)");
-            if (r.excluding[0])
-                std::printf("       %s\n", r.excluding);
+            if (r.starsLeft[0])
+                std::printf("       %s\n", r.starsLeft);
         }
     }
     if (json)
