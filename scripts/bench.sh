@@ -176,7 +176,7 @@ row("1920x1080 play frame, software backend, p99", s and s["p99_us"] / 1000, "ms
     lambda v: v < 16.7)
 row("  the same, median / worst play frame", s and s["median_us"] / 1000, "ms", "-",
     lambda v: None)
-if slow:
+if s:
     rows[-1] = (rows[-1][0], f"{s['median_us'] / 1000:.2f} / {s['max_us'] / 1000:.2f} ms",
                 rows[-1][2], None)
 row("  the same, frames between attempts (fade, message), p99",
