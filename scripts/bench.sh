@@ -66,8 +66,24 @@ if [ -x "$sim" ]; then
     # of the run; the time counts either way.
     echo "{\"seconds\": $(echo "$end - $start" | bc), \"exit\": $check_status}" \
       > "$out/sim_check.json"
+    # The slowest single level: `solve` of each level on one core.
+    slowest=0
+    slowest_level=""
+    for w in 1 2 3; do
+      for l in $(seq 1 21); do
+        start=$(date +%s.%N)
+        taskset -c 0 "$sim" solve --world "$w" --level "$l" > /dev/null 2>&1 || true
+        end=$(date +%s.%N)
+        t=$(echo "$end - $start" | bc)
+        if [ "$(echo "$t > $slowest" | bc)" = 1 ]; then
+          slowest=$t
+          slowest_level="$w-$l"
+        fi
+      done
+    done
+    echo "{\"seconds\": $slowest, \"level\": \"$slowest_level\"}" > "$out/sim_slowest.json"
   else
-    rm -f "$out/sim_check.json"
+    rm -f "$out/sim_check.json" "$out/sim_slowest.json"
   fi
 fi
 
@@ -181,6 +197,10 @@ row("zorblet-sim play, 63 processes of ~100 frames: wall time per process",
 c = extra("sim_check")
 if c:
     row("zorblet-sim check, 63 levels, 2 cores", c["seconds"], "s", "<= 60 s", lambda v: v <= 60)
+slow = extra("sim_slowest")
+if slow:
+    row("zorblet-sim solve, slowest level (" + slow["level"] + "), one core", slow["seconds"], "s",
+        "<= 10 s", lambda v: v <= 10)
 else:
     rows.append(("zorblet-sim check, 63 levels, 2 cores", "pending (no check command)", "<= 60 s", None))
 

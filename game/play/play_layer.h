@@ -39,13 +39,37 @@ enum EMessagePhase {
     EMessagePhase_Done = 3,
 };
 
+// What an attempt changes in the play layer's loop: the play state and its clock, the pending
+// jump requests, the game speed and the camera's drop, the score and the stars, the message
+// of the state. One plain struct, which the search's snapshot copies whole and its state key
+// is made of; the level's selection, the metrics and the nodes stay in the layer.
+struct PlayLoopState {
+    int m_iPlayState = EPlayState_Ready;
+    float m_fPlayTime = 0.0f;
+    bool m_bVideoAdPending = false;
+    bool m_bInterstitialAdPending = false;
+    int m_iTutorialKind = 0;
+    bool m_bSmallJumpRequested = false;
+    float m_fSmallJumpRequestTime = 0.0f;
+    bool m_bBigJumpRequested = false;
+    float m_fBigJumpRequestTime = 0.0f;
+    bool m_bSkipLevel = false;
+    float m_fSpeed = 0.0f;
+    float m_fGroundOffsetY = 0.0f;
+    int m_iScore = 0;
+    int m_iStarsTotal = 0;
+    int m_iStarsPicked = 0;
+    int m_iMessagePhase = EMessagePhase_In;
+    float m_fMessageTime = 0.0f;
+};
+
 // The game scene's layer that runs one level at a time: the play state machine, the contacts
 // between the player and the level objects, the object pools and the level building, and the
 // results of a finished level. Split by concern: play_layer_loop.cpp (frame update, states,
 // contacts, callbacks), play_layer_pools.cpp (pools and level building), play_layer_results.cpp
 // (results, progression, ads, leaderboards), play_layer_screen.cpp (nodes, HUD, input, menus).
-class PlayLayer : public GameLayer, public PlayWorld, public LevelBuilder {
-    // The search's in-memory snapshot saves and restores the play state field by field.
+class PlayLayer : public GameLayer, public PlayWorld, public LevelBuilder, public PlayLoopState {
+    // The search's snapshot copies the state struct whole and puts back the sprites.
     friend class PlaySnapshot;
 
 public:
@@ -307,28 +331,11 @@ private:
     void PlaceMenu(Menu* menu, float y);
     void SetTokenLabelsOpacity(float fraction);
 
-    // play loop, in the order of the data model
-    int m_iPlayState = EPlayState_Ready;
-    float m_fPlayTime = 0.0f;
-    bool m_bVideoAdPending = false;
-    bool m_bInterstitialAdPending = false;
-    int m_iTutorialKind = 0;
-    bool m_bSmallJumpRequested = false;
-    float m_fSmallJumpRequestTime = 0.0f;
-    bool m_bBigJumpRequested = false;
-    float m_fBigJumpRequestTime = 0.0f;
-    bool m_bSkipLevel = false;
-    float m_fSpeed = 0.0f;
+    // the rest of the play loop's data (the per-attempt part is PlayLoopState)
     float m_fGroundY = 0.0f;
-    float m_fGroundOffsetY = 0.0f;
     int m_iWorld = -1;
     int m_iLevel = 0;
-    int m_iScore = 0;
-    int m_iStarsTotal = 0;
-    int m_iStarsPicked = 0;
     int m_iPreviousLevelsScore = 0;
-    int m_iMessagePhase = EMessagePhase_In;
-    float m_fMessageTime = 0.0f;
     int m_iMenu = -1;
     Player* m_pPlayer = nullptr;
     Ground* m_pGround = nullptr;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
@@ -89,212 +90,70 @@ template <typename T> void VectorToList(T* const* items, size_t count, List<T*>&
 
 } // namespace
 
-// Each Copy function names every field once and is used in both directions (to.x = from.x),
-// so a field is either saved and restored or neither.
+// Every object's per-attempt state is one struct, copied whole; beside it the snapshot keeps
+// the logical position, which is the node's, and what the pictures show (rotation, the sprite's
+// offset and spin, the player's bob), so that going back shows what was there.
 struct PlaySnapshot::State {
-    struct Object {
-        Vec2 m_position;
+    struct Looks {
         float m_fRotation = 0.0f;
-        Node* m_pParentNode = nullptr;
         Vec2 m_spriteRelativePosition;
         float m_fRotationSpeed = 0.0f;
-        Vec2 m_oldPosition;
-        bool m_bInTrash = true;
     };
-    template <typename To, typename From> static void CopyObject(To& to, From& from) {
-        to.m_position = from.m_position;
+    template <typename To, typename From> static void CopyLooks(To& to, From& from) {
         to.m_fRotation = from.m_fRotation;
-        to.m_pParentNode = from.m_pParentNode;
         to.m_spriteRelativePosition = from.m_spriteRelativePosition;
         to.m_fRotationSpeed = from.m_fRotationSpeed;
-        to.m_oldPosition = from.m_oldPosition;
-        to.m_bInTrash = from.m_bInTrash;
     }
 
-    struct Layer {
-        int m_iPlayState = 0;
-        float m_fPlayTime = 0.0f;
-        bool m_bVideoAdPending = false;
-        bool m_bInterstitialAdPending = false;
-        int m_iTutorialKind = 0;
-        bool m_bSmallJumpRequested = false;
-        float m_fSmallJumpRequestTime = 0.0f;
-        bool m_bBigJumpRequested = false;
-        float m_fBigJumpRequestTime = 0.0f;
-        bool m_bSkipLevel = false;
-        float m_fSpeed = 0.0f;
-        float m_fGroundOffsetY = 0.0f;
-        int m_iScore = 0;
-        int m_iStarsTotal = 0;
-        int m_iStarsPicked = 0;
-        int m_iMessagePhase = 0;
-        float m_fMessageTime = 0.0f;
+    // One object: its logical position (the node's), its base state, its kind's state and
+    // its looks.
+    template <typename KindState> struct Fields {
+        Vec2 position;
+        GameObjectState object;
+        KindState kind;
+        Looks looks;
+    };
+    template <typename T, typename KindState>
+    static void SaveFields(const T& from, Fields<KindState>& to) {
+        to.position = from.m_position;
+        to.object = static_cast<const GameObjectState&>(from);
+        to.kind = static_cast<const KindState&>(from);
+        CopyLooks(to.looks, from);
+    }
+    template <typename T, typename KindState>
+    static void RestoreFields(const Fields<KindState>& from, T& to) {
+        to.m_position = from.position;
+        static_cast<GameObjectState&>(to) = from.object;
+        static_cast<KindState&>(to) = from.kind;
+        CopyLooks(to, from.looks);
+    }
+
+    struct LayerLooks {
         float m_fShareIconPulse = 1.0f;
         float m_fBackgroundScrollX = 0.0f;
         int m_iBackgroundFirstPiece = 1;
+        float m_fBackgroundTravel = 0.0f;
         float m_fDeltaTime = 0.0f;
         float m_fTime = 0.0f;
     };
-    template <typename To, typename From> static void CopyLayer(To& to, From& from) {
-        to.m_iPlayState = from.m_iPlayState;
-        to.m_fPlayTime = from.m_fPlayTime;
-        to.m_bVideoAdPending = from.m_bVideoAdPending;
-        to.m_bInterstitialAdPending = from.m_bInterstitialAdPending;
-        to.m_iTutorialKind = from.m_iTutorialKind;
-        to.m_bSmallJumpRequested = from.m_bSmallJumpRequested;
-        to.m_fSmallJumpRequestTime = from.m_fSmallJumpRequestTime;
-        to.m_bBigJumpRequested = from.m_bBigJumpRequested;
-        to.m_fBigJumpRequestTime = from.m_fBigJumpRequestTime;
-        to.m_bSkipLevel = from.m_bSkipLevel;
-        to.m_fSpeed = from.m_fSpeed;
-        to.m_fGroundOffsetY = from.m_fGroundOffsetY;
-        to.m_iScore = from.m_iScore;
-        to.m_iStarsTotal = from.m_iStarsTotal;
-        to.m_iStarsPicked = from.m_iStarsPicked;
-        to.m_iMessagePhase = from.m_iMessagePhase;
-        to.m_fMessageTime = from.m_fMessageTime;
+    template <typename To, typename From> static void CopyLayerLooks(To& to, From& from) {
         to.m_fShareIconPulse = from.m_fShareIconPulse;
         to.m_fBackgroundScrollX = from.m_fBackgroundScrollX;
         to.m_iBackgroundFirstPiece = from.m_iBackgroundFirstPiece;
+        to.m_fBackgroundTravel = from.m_fBackgroundTravel;
         to.m_fDeltaTime = from.m_fDeltaTime;
         to.m_fTime = from.m_fTime;
     }
 
-    struct PlayerFields : Object {
-        Player::EState m_eState = Player::EState::None;
-        Player::EEmotionState m_eBaseEmotion = Player::EEmotionState::Standard;
-        Player::EEmotionState m_eEmotion = Player::EEmotionState::Standard;
-        bool m_bMovingOut = false;
-        bool m_bHiSpeed = false;
-        bool m_bInExitableForceField = false;
-        bool m_bBounceRising = false;
-        ForceField* m_pForceField = nullptr;
-        BouncePad* m_pBouncePad = nullptr;
-        float m_fJumpHeight = 0.0f;
-        float m_fJumpLength = 0.0f;
-        float m_fJumpProgress = 0.0f;
-        float m_fBounceBaseY = 0.0f;
-        float m_fFallSpeedFactor = 0.0f;
-        float m_fBobDirection = 0.0f;
-        int m_iAttempts = 0;
-        int m_iLevelsCompleted = 0;
-        int m_iAttemptsAtLastCompletion = 0;
-    };
-    template <typename To, typename From> static void CopyPlayer(To& to, From& from) {
-        CopyObject(to, from);
-        to.m_eState = from.m_eState;
-        to.m_eBaseEmotion = from.m_eBaseEmotion;
-        to.m_eEmotion = from.m_eEmotion;
-        to.m_bMovingOut = from.m_bMovingOut;
-        to.m_bHiSpeed = from.m_bHiSpeed;
-        to.m_bInExitableForceField = from.m_bInExitableForceField;
-        to.m_bBounceRising = from.m_bBounceRising;
-        to.m_pForceField = from.m_pForceField;
-        to.m_pBouncePad = from.m_pBouncePad;
-        to.m_fJumpHeight = from.m_fJumpHeight;
-        to.m_fJumpLength = from.m_fJumpLength;
-        to.m_fJumpProgress = from.m_fJumpProgress;
-        to.m_fBounceBaseY = from.m_fBounceBaseY;
-        to.m_fFallSpeedFactor = from.m_fFallSpeedFactor;
-        to.m_fBobDirection = from.m_fBobDirection;
-        to.m_iAttempts = from.m_iAttempts;
-        to.m_iLevelsCompleted = from.m_iLevelsCompleted;
-        to.m_iAttemptsAtLastCompletion = from.m_iAttemptsAtLastCompletion;
-    }
-
-    // The ground's block sprites are laid out again by every tick; the holes are level data.
-    struct GroundFields : Object {
-        int m_iFirstVisibleHole = -1;
-        int m_iLastVisibleHole = -1;
-        int m_iHoleSearchStart = -1;
-        int m_iLengthInBlocks = 0;
-        bool m_bEndReached = false;
-        int m_iFirstBlock = 0;
-        float m_fFirstBlockX = 0.0f;
-    };
-    template <typename To, typename From> static void CopyGround(To& to, From& from) {
-        CopyObject(to, from);
-        to.m_iFirstVisibleHole = from.m_iFirstVisibleHole;
-        to.m_iLastVisibleHole = from.m_iLastVisibleHole;
-        to.m_iHoleSearchStart = from.m_iHoleSearchStart;
-        to.m_iLengthInBlocks = from.m_iLengthInBlocks;
-        to.m_bEndReached = from.m_bEndReached;
-        to.m_iFirstBlock = from.m_iFirstBlock;
-        to.m_fFirstBlockX = from.m_fFirstBlockX;
-    }
-
-    struct ObstacleFields : Object {
-        int m_iBlock = 0, m_iOffsetX = 0, m_iOffsetY = 0, m_iWidth = 0, m_iHeight = 0;
-    };
-    template <typename To, typename From>
-    static void CopyKind(To& to, From& from, const ObstacleFields*) {
-        CopyObject(to, from);
-        to.m_iBlock = from.m_iBlock;
-        to.m_iOffsetX = from.m_iOffsetX;
-        to.m_iOffsetY = from.m_iOffsetY;
-        to.m_iWidth = from.m_iWidth;
-        to.m_iHeight = from.m_iHeight;
-    }
-
-    struct StarFields : Object {
-        int m_iBlock = 0, m_iHeightInBlocks = 0;
-        bool m_bUsed = false;
-        float m_fRiseY = 0.0f;
-    };
-    template <typename To, typename From>
-    static void CopyKind(To& to, From& from, const StarFields*) {
-        CopyObject(to, from);
-        to.m_iBlock = from.m_iBlock;
-        to.m_iHeightInBlocks = from.m_iHeightInBlocks;
-        to.m_bUsed = from.m_bUsed;
-        to.m_fRiseY = from.m_fRiseY;
-    }
-
-    struct SpeedChangeFields : Object {
-        ESpeedChangeType m_eType = ESpeedChangeType_UpStart;
-        int m_iBlock = 0;
-        bool m_bUsed = false;
-    };
-    template <typename To, typename From>
-    static void CopyKind(To& to, From& from, const SpeedChangeFields*) {
-        CopyObject(to, from);
-        to.m_eType = from.m_eType;
-        to.m_iBlock = from.m_iBlock;
-        to.m_bUsed = from.m_bUsed;
-    }
-
-    // A field's band sprites: m_bands[bandBegin ..) holds the active ones, then the free ones.
-    struct ForceFieldFields : Object {
-        int m_iBlock = 0, m_iOffsetX = 0, m_iOffsetY = 0, m_iWidth = 0;
-        float m_fPulseDirection = -1.0f, m_fPulseOpacity = 1.0f;
-        bool m_bExitable = false;
+    using ObstacleFields = Fields<ObstacleState>;
+    using StarFields = Fields<StarState>;
+    using SpeedChangeFields = Fields<SpeedChangeState>;
+    using BouncePadFields = Fields<BouncePadState>;
+    // A field's band sprites: bands[bandBegin ..) holds the active ones, then the free ones.
+    struct ForceFieldFields : Fields<ForceFieldState> {
         size_t bandBegin = 0;
         int bandsActive = 0, bandsFree = 0;
     };
-    template <typename To, typename From>
-    static void CopyKind(To& to, From& from, const ForceFieldFields*) {
-        CopyObject(to, from);
-        to.m_iBlock = from.m_iBlock;
-        to.m_iOffsetX = from.m_iOffsetX;
-        to.m_iOffsetY = from.m_iOffsetY;
-        to.m_iWidth = from.m_iWidth;
-        to.m_fPulseDirection = from.m_fPulseDirection;
-        to.m_fPulseOpacity = from.m_fPulseOpacity;
-        to.m_bExitable = from.m_bExitable;
-    }
-
-    struct BouncePadFields : Object {
-        EBounceDirection m_eBounceDirection = EBounceDirection_Up;
-        int m_iBlock = 0, m_iOffsetX = 0, m_iOffsetY = 0;
-    };
-    template <typename To, typename From>
-    static void CopyKind(To& to, From& from, const BouncePadFields*) {
-        CopyObject(to, from);
-        to.m_eBounceDirection = from.m_eBounceDirection;
-        to.m_iBlock = from.m_iBlock;
-        to.m_iOffsetX = from.m_iOffsetX;
-        to.m_iOffsetY = from.m_iOffsetY;
-    }
 
     // One kind's pool: the active list, the free list, and every object's fields in that
     // order (active first). Each object's sprites go to `sprites` in the same order.
@@ -304,9 +163,11 @@ struct PlaySnapshot::State {
         std::vector<F> fields;
     };
 
-    Layer layer;
-    PlayerFields player;
-    GroundFields ground;
+    PlayLoopState layer;
+    LayerLooks layerLooks;
+    Fields<PlayerState> player;
+    float bobDirection = 0.0f;
+    Fields<GroundState> ground;
     int totalStarsCollected = 0;
     Pool<Obstacle, ObstacleFields> obstacles;
     Pool<Star, StarFields> stars;
@@ -343,7 +204,7 @@ struct PlaySnapshot::State {
         pool.fields.clear();
         auto take = [&](T* object) {
             F f;
-            CopyKind(f, *object, static_cast<const F*>(nullptr));
+            SaveFields(*object, f);
             if (Sprite* s = object->m_pBaseSprite)
                 sprites.push_back(SpriteOf(s));
             if constexpr (std::is_same_v<T, ForceField>)
@@ -369,13 +230,13 @@ struct PlaySnapshot::State {
         for (size_t i = 0; i < pool.fields.size(); ++i) {
             T* object = i < n ? pool.active[i] : pool.free[i - n];
             const F& f = pool.fields[i];
-            if (object->m_bInTrash != f.m_bInTrash) {
-                if (f.m_bInTrash)
+            if (object->m_bInTrash != f.object.m_bInTrash) {
+                if (f.object.m_bInTrash)
                     scheduler->unscheduleUpdate(object);
                 else
                     scheduler->scheduleUpdate(object, PlayLayer::kLevelObjectUpdatePriority, false);
             }
-            CopyKind(*object, f, static_cast<const F*>(nullptr));
+            RestoreFields(f, *object);
             if (object->m_pBaseSprite)
                 PutSprite(sprites[sprite++]);
             if constexpr (std::is_same_v<T, ForceField>)
@@ -384,9 +245,11 @@ struct PlaySnapshot::State {
     }
 
     void Save(const PlayLayer& l) {
-        CopyLayer(layer, l);
-        CopyPlayer(player, *l.m_pPlayer);
-        CopyGround(ground, *l.m_pGround);
+        layer = static_cast<const PlayLoopState&>(l);
+        CopyLayerLooks(layerLooks, l);
+        SaveFields(*l.m_pPlayer, player);
+        bobDirection = l.m_pPlayer->m_fBobDirection;
+        SaveFields(*l.m_pGround, ground);
         totalStarsCollected = GameManager::Instance()->getTotalStarsCollected();
         sprites.clear();
         bands.clear();
@@ -400,21 +263,24 @@ struct PlaySnapshot::State {
     }
 
     void Restore(PlayLayer& l) const {
-        CopyLayer(l, layer);
+        static_cast<PlayLoopState&>(l) = layer;
+        CopyLayerLooks(l, layerLooks);
         Player& p = *l.m_pPlayer;
         const Player::EEmotionState face = p.m_eEmotion;
         const bool wasRunning = p.m_eState == Player::EState::Moving;
-        CopyPlayer(p, player);
+        RestoreFields(player, p);
+        p.m_fBobDirection = bobDirection;
         // The face's frame sizes the player; the run animation only shows while running.
-        if (p.m_eEmotion != face)
-            p.m_pBaseSprite->setSpriteFrame(p.m_apFaceFrames[static_cast<int>(p.m_eEmotion)]);
+        const auto emotion = static_cast<size_t>(p.m_eEmotion);
+        if (p.m_eEmotion != face && emotion < std::size(p.m_apFaceFrames))
+            p.m_pBaseSprite->setSpriteFrame(p.m_apFaceFrames[emotion]);
         const bool running = p.m_eState == Player::EState::Moving;
         if (running != wasRunning) {
             p.m_pLegsSprite->stopAllActions();
             if (running && p.m_pRunAnimation)
                 p.m_pLegsSprite->runAction(p.m_pRunAnimation);
         }
-        CopyGround(*l.m_pGround, ground);
+        RestoreFields(ground, *l.m_pGround);
         GameManager::Instance()->setTotalStarsCollected(totalStarsCollected);
         size_t sprite = 0;
         PutSprite(sprites[sprite++]);

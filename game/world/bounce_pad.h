@@ -9,10 +9,19 @@ enum EBounceDirection {
     EBounceDirection_Down = 1, // met from below
 };
 
+// What an attempt changes or reads in a bounce pad: its direction and where it lies. One plain
+// struct, which the search's snapshot copies whole and its state key is made of.
+struct BouncePadState {
+    EBounceDirection m_eBounceDirection = EBounceDirection_Up;
+    int m_iBlock = 0;
+    int m_iOffsetX = 0;
+    int m_iOffsetY = 0;
+};
+
 // Throws the player into a high arc when met from its bouncing side; from the other side it
 // is an obstacle.
-class BouncePad : public GameObject {
-    // The search's in-memory snapshot saves and restores the play state field by field.
+class BouncePad : public GameObject, public BouncePadState {
+    // The search's snapshot copies the state struct whole and puts back the sprites.
     friend class PlaySnapshot;
 
 public:
@@ -32,10 +41,4 @@ public:
     int GetBlock() const { return m_iBlock; }
     int GetOffsetX() const { return m_iOffsetX; }
     int GetOffsetY() const { return m_iOffsetY; }
-
-protected:
-    EBounceDirection m_eBounceDirection = EBounceDirection_Up;
-    int m_iBlock = 0;
-    int m_iOffsetX = 0;
-    int m_iOffsetY = 0;
 };

@@ -5,11 +5,24 @@
 
 class Sprite;
 
+// What an attempt changes or reads in a force field: where it lies, its length, its kind and the
+// pulse of its band. One plain struct, which the search's snapshot copies whole and its state key
+// is made of.
+struct ForceFieldState {
+    int m_iBlock = 0;
+    int m_iOffsetX = 0;
+    int m_iOffsetY = 0;
+    int m_iWidth = 0;
+    float m_fPulseDirection = -1.0f;
+    float m_fPulseOpacity = 1.0f;
+    bool m_bExitable = false;
+};
+
 // A horizontal band, one or more blocks long, that carries the player at a raised speed
 // until it ends; an exitable one lets the player drop out with a tap. It has no base sprite:
 // it draws one band sprite per block, kept in its own free list.
-class ForceField : public GameObject {
-    // The search's in-memory snapshot saves and restores the play state field by field.
+class ForceField : public GameObject, public ForceFieldState {
+    // The search's snapshot copies the state struct whole and puts back the sprites.
     friend class PlaySnapshot;
 
 public:
@@ -44,13 +57,6 @@ protected:
     void PlaceField();
     void PlaceSprites();
 
-    int m_iBlock = 0;
-    int m_iOffsetX = 0;
-    int m_iOffsetY = 0;
-    int m_iWidth = 0;
-    float m_fPulseDirection = -1.0f;
-    float m_fPulseOpacity = 1.0f;
-    bool m_bExitable = false;
     List<Sprite*> m_lstSprites;
     List<Sprite*> m_lstFreeSprites;
 };

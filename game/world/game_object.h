@@ -23,13 +23,24 @@ constexpr int NoUpdateSchedule = -2147483647;
 // True when the circle overlaps the rectangle; a circle that only touches an edge does not.
 bool IsCircleIntersectingRect(const Vec2& center, float radius, const Rect& rect);
 
+// What an attempt changes in every level object and the rules read, beside the logical
+// position (the node's own, which engine code such as move actions reads): where it was a
+// move ago, and whether it is out of play. One plain struct, so that the search's snapshot
+// copies it whole and its state key is made of it: a field added here is neither forgotten
+// nor half restored.
+struct GameObjectState {
+    Vec2 m_oldPosition;
+    Node* m_pParentNode = nullptr;
+    bool m_bInTrash = true;
+};
+
 // Common base of everything that lives in a level. The object is a node that is never drawn;
 // its picture is the base sprite, placed at the whole-pixel part of the logical position plus
 // a sprite-relative offset. Objects are ticked by the scheduler directly (not through the
 // scene), carry up to three collision shapes, and are recycled through the play session's
 // free lists: Setup -> Tick every frame -> MoveToTrash -> Cleanup -> Setup again.
-class GameObject : public Node {
-    // The search's in-memory snapshot saves and restores the play state field by field.
+class GameObject : public Node, public GameObjectState {
+    // The search's snapshot copies the state struct whole and puts back the sprites.
     friend class PlaySnapshot;
 
 public:
@@ -127,13 +138,11 @@ protected:
     void PlaceBaseSprite();
 
     // The logical position and rotation are the node's own m_position and m_fRotation: the
-    // node is never drawn, so they are free to hold them.
+    // node is never drawn, so they are free to hold them. The rotation, the sprite's offset
+    // and its spin only change the picture, never what touches what.
     Sprite* m_pBaseSprite = nullptr;
-    Node* m_pParentNode = nullptr;
     Vec2 m_spriteRelativePosition;
     float m_fRotationSpeed = 0.0f;
-    Vec2 m_oldPosition;
-    bool m_bInTrash = true;
     ECollisionShapeType m_aCollisionShapeType[kMaxCollisionShapes] = {};
     Vec2 m_aCollisionCenterDelta[kMaxCollisionShapes];
     float m_aCollisionRadius[kMaxCollisionShapes] = {};

@@ -7,12 +7,25 @@
 
 class Sprite;
 
+// What an attempt changes in the ground: how far it has scrolled, where the hole search stands
+// and whether the end has arrived (the level's length is written once per level). One plain
+// struct, which the search's snapshot copies whole and its state key is made of.
+struct GroundState {
+    int m_iFirstVisibleHole = -1;
+    int m_iLastVisibleHole = -1;
+    int m_iHoleSearchStart = -1;
+    int m_iLengthInBlocks = 0;
+    bool m_bEndReached = false;
+    int m_iFirstBlock = 0;
+    float m_fFirstBlockX = 0.0f;
+};
+
 // The floor of a level: a row of square blocks, one unit block S wide, that scrolls left at
 // the game speed. Only the blocks on screen are drawn, with a fixed ring of block sprites.
 // Blocks are numbered from 0; the level catalogue writes the length and the holes after
 // Setup, then the play layer calls PostSetupUpdate.
-class Ground : public GameObject {
-    // The search's in-memory snapshot saves and restores the play state field by field.
+class Ground : public GameObject, public GroundState {
+    // The search's snapshot copies the state struct whole and puts back the sprites.
     friend class PlaySnapshot;
 
 public:
@@ -68,14 +81,7 @@ protected:
     float GetSurfaceY() const;
 
     std::vector<int> m_holes;
-    int m_iFirstVisibleHole = -1;
-    int m_iLastVisibleHole = -1;
-    int m_iHoleSearchStart = -1;
-    int m_iLengthInBlocks = 0;
-    bool m_bEndReached = false;
     int m_iBlockSpriteCount = 0;
-    int m_iFirstBlock = 0;
-    float m_fFirstBlockX = 0.0f;
     List<Sprite*> m_lstBlockSprites;
     List<Sprite*> m_lstFreeBlockSprites;
 };

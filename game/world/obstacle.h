@@ -2,10 +2,21 @@
 
 #include "game/world/game_object.h"
 
+// What an attempt changes or reads in an obstacle: where it stands (block and quarter offsets) and
+// its size. One plain struct, which the search's snapshot copies whole and its state key is made
+// of.
+struct ObstacleState {
+    int m_iBlock = 0;
+    int m_iOffsetX = 0;
+    int m_iOffsetY = 0;
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+};
+
 // A block stack standing on the ground, or a column hanging above it, that ends the run when
 // touched. Placed by block index and quarter blocks; it follows its block as the ground scrolls.
-class Obstacle : public GameObject {
-    // The search's in-memory snapshot saves and restores the play state field by field.
+class Obstacle : public GameObject, public ObstacleState {
+    // The search's snapshot copies the state struct whole and puts back the sprites.
     friend class PlaySnapshot;
 
 public:
@@ -24,11 +35,4 @@ public:
     int GetOffsetY() const { return m_iOffsetY; }
     int GetWidth() const { return m_iWidth; }
     int GetHeight() const { return m_iHeight; }
-
-protected:
-    int m_iBlock = 0;
-    int m_iOffsetX = 0;
-    int m_iOffsetY = 0;
-    int m_iWidth = 0;
-    int m_iHeight = 0;
 };

@@ -14,14 +14,12 @@ class SpriteFrame;
 // fields and drops after a crash. While high in the air it lowers the world (the play
 // session's ground offset) so the camera seems to follow. The body (base sprite, one of nine
 // faces) is drawn in front of the legs.
-class Player : public GameObject {
-    // The search's in-memory snapshot saves and restores the play state field by field.
-    friend class PlaySnapshot;
-
-public:
-    // The x at which the player runs, in unit blocks from the left edge of the screen.
-    static constexpr float kRunX = 2.5f;
-
+//
+// What an attempt changes in the runner: its state and face, the flags of the run, the field
+// and pad it is bound to, the arc in progress and the attempt counters. The constants of the
+// arcs and the bob of the body stay in the class. One plain struct, which the search's snapshot
+// copies whole and its state key is made of.
+struct PlayerState {
     enum class EState {
         None = 0,
         Idle = 1,
@@ -47,6 +45,33 @@ public:
         Collided = 7,
         Bounce = 8,
     };
+
+    EState m_eState = EState::None;
+    EEmotionState m_eBaseEmotion = EEmotionState::Standard;
+    EEmotionState m_eEmotion = EEmotionState::Standard;
+    bool m_bMovingOut = false;
+    bool m_bHiSpeed = false;
+    bool m_bInExitableForceField = false;
+    bool m_bBounceRising = false;
+    ForceField* m_pForceField = nullptr;
+    BouncePad* m_pBouncePad = nullptr;
+    float m_fJumpHeight = 0.0f;
+    float m_fJumpLength = 0.0f;
+    float m_fJumpProgress = 0.0f;
+    float m_fBounceBaseY = 0.0f;
+    float m_fFallSpeedFactor = 0.0f;
+    int m_iAttempts = 0;
+    int m_iLevelsCompleted = 0;
+    int m_iAttemptsAtLastCompletion = 0;
+};
+
+class Player : public GameObject, public PlayerState {
+    // The search's snapshot also puts back the face's frame and the legs' animation.
+    friend class PlaySnapshot;
+
+public:
+    // The x at which the player runs, in unit blocks from the left edge of the screen.
+    static constexpr float kRunX = 2.5f;
 
     static Player* create();
     ~Player() override;
@@ -122,15 +147,6 @@ protected:
     void SetLegsFrame(ELegsPose pose);
     Ground* GetGround() const;
 
-    EState m_eState = EState::None;
-    EEmotionState m_eBaseEmotion = EEmotionState::Standard;
-    EEmotionState m_eEmotion = EEmotionState::Standard;
-    bool m_bMovingOut = false;
-    bool m_bHiSpeed = false;
-    bool m_bInExitableForceField = false;
-    bool m_bBounceRising = false;
-    ForceField* m_pForceField = nullptr;
-    BouncePad* m_pBouncePad = nullptr;
     float m_fSmallJumpHeight = 0.0f;
     float m_fSmallJumpLength = 0.0f;
     float m_fBigJumpHeight = 0.0f;
@@ -140,16 +156,9 @@ protected:
     float m_fBounceFromBigJumpHeight = 0.0f;
     float m_fBounceFromBigJumpLength = 0.0f;
     float m_fCameraDivisor = 0.0f;
-    float m_fJumpHeight = 0.0f;
-    float m_fJumpLength = 0.0f;
-    float m_fJumpProgress = 0.0f;
-    float m_fBounceBaseY = 0.0f;
-    float m_fFallSpeedFactor = 0.0f;
+    // The body's bob over the legs only changes the picture.
     float m_fBobDirection = 0.0f;
     float m_fBobAmplitude = 0.0f;
-    int m_iAttempts = 0;
-    int m_iLevelsCompleted = 0;
-    int m_iAttemptsAtLastCompletion = 0;
     Action* m_pRunAnimation = nullptr;
     Sprite* m_pLegsSprite = nullptr;
     // Frames looked up once at creation, so changing a pose never allocates during play.

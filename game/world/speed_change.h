@@ -9,10 +9,19 @@ enum ESpeedChangeType {
     ESpeedChangeType_DownEnd = 3,
 };
 
+// What an attempt changes or reads in a speed zone: its kind, its block and whether it has
+// triggered. One plain struct, which the search's snapshot copies whole and its state key is made
+// of.
+struct SpeedChangeState {
+    ESpeedChangeType m_eType = ESpeedChangeType_UpStart;
+    int m_iBlock = 0;
+    bool m_bUsed = false;
+};
+
 // A marker that starts or ends a speed-up or slow-down zone. Its shape is 20 blocks high so
 // the player cannot jump over it; it triggers once.
-class SpeedChange : public GameObject {
-    // The search's in-memory snapshot saves and restores the play state field by field.
+class SpeedChange : public GameObject, public SpeedChangeState {
+    // The search's snapshot copies the state struct whole and puts back the sprites.
     friend class PlaySnapshot;
 
 public:
@@ -29,9 +38,4 @@ public:
     ESpeedChangeType GetType() const { return m_eType; }
     int GetBlock() const { return m_iBlock; }
     bool IsUsed() const { return m_bUsed; }
-
-protected:
-    ESpeedChangeType m_eType = ESpeedChangeType_UpStart;
-    int m_iBlock = 0;
-    bool m_bUsed = false;
 };

@@ -2,10 +2,20 @@
 
 #include "game/world/game_object.h"
 
+// What an attempt changes or reads in a star: its block and height, whether it was picked and how
+// far it has risen since. One plain struct, which the search's snapshot copies whole and its state
+// key is made of.
+struct StarState {
+    int m_iBlock = 0;
+    int m_iHeightInBlocks = 0;
+    bool m_bUsed = false;
+    float m_fRiseY = 0.0f;
+};
+
 // A spinning star the player collects. Once picked it flies off: it fades, grows and rises,
 // and moves itself to trash when it has faded out.
-class Star : public GameObject {
-    // The search's in-memory snapshot saves and restores the play state field by field.
+class Star : public GameObject, public StarState {
+    // The search's snapshot copies the state struct whole and puts back the sprites.
     friend class PlaySnapshot;
 
 public:
@@ -23,10 +33,4 @@ public:
     int GetHeightInBlocks() const { return m_iHeightInBlocks; }
     bool IsUsed() const { return m_bUsed; }
     float GetRiseY() const { return m_fRiseY; }
-
-protected:
-    int m_iBlock = 0;
-    int m_iHeightInBlocks = 0;
-    bool m_bUsed = false;
-    float m_fRiseY = 0.0f;
 };

@@ -118,3 +118,23 @@ TEST(SimPlay, BadArgumentsNameTheArgumentAndExitWithTwo) {
         EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << c.args << ": " << run.out;
     }
 }
+
+// The search covers taps on every frame that can change a run: these given levels give all
+// their stars, with taps an earlier search never tried, and the answer says it is proven.
+TEST(SimSolve, FindsEveryStarOfLevelsAnIncompleteSearchCalledShort) {
+    for (const char* level : {"--world 1 --level 2", "--world 1 --level 7"}) {
+        SCOPED_TRACE(level);
+        SimRun schedule = Sim(std::string("solve ") + level);
+        ASSERT_EQ(schedule.exitCode, 0);
+        SimRun summary = Sim(std::string("solve ") + level, true);
+        EXPECT_NE(summary.out.find("\"proven\":true"), std::string::npos) << summary.out;
+        while (!schedule.out.empty() && schedule.out.back() == '\n')
+            schedule.out.pop_back();
+        SimRun play = Sim(std::string("play ") + level + " --inputs " + schedule.out);
+        EXPECT_NE(play.out.find("\"result\":\"complete\""), std::string::npos) << play.out;
+        const size_t total = play.out.find("\"starsTotal\":");
+        ASSERT_NE(total, std::string::npos);
+        const int picked = std::atoi(play.out.c_str() + play.out.find("\"starsPicked\":") + 14);
+        EXPECT_EQ(picked, std::atoi(play.out.c_str() + total + 13)) << play.out;
+    }
+}

@@ -5,6 +5,8 @@
 #include "tools/sim/sim_options.h"
 
 #include "common/units.h"
+#include "game/play/play_layer.h"
+#include "game/world/star.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,14 +27,12 @@ constexpr int kMaxFrames = 20000;
 // How far an input is moved each way when its slack is measured.
 constexpr int kProbeFrames = 15;
 constexpr int kMaxInputChars = 8192;
-// Decision states one level may visit. Every level's search ends well within it; it only
-// bounds the time of a check should a level ever grow a search without end.
-constexpr long kNodeBudget = 400000;
 
 struct LevelReport {
     bool ran;
     bool complete;
     bool exhausted;
+    bool proven;
     int starsPicked;
     int starsTotal;
     int frames;
@@ -42,6 +42,7 @@ struct LevelReport {
     int marginLate;
     int tightestFrame;
     char inputs[kMaxInputChars];
+    char starsLeft[kMaxInputChars]; // the stars the best run leaves, when not every star can be had
 };
 
 using Inputs = std::vector<SimOptions::Input>;
@@ -57,7 +58,7 @@ struct Baseline {
     int frames = 0;
     int starsPicked = 0;
     bool complete = false;
-    std::vector<uint64_t> key = std::vector<uint64_t>(kMaxFrames + 1);
+    std::vector<PlayStateKey> key = std::vector<PlayStateKey>(kMaxFrames + 1);
     std::vector<int> stars = std::vector<int>(kMaxFrames + 1);
 };
 
@@ -225,6 +226,54 @@ void MeasureMargins(PlaySimulation& sim, const PlaySimulation::Snapshot& start, 
     sim.Restore(start);
 }
 
+// The stars a schedule picks, in the order of the level's star list.
+std::vector<const Star*> PickedStars(PlaySimulation& sim, const Inputs& inputs) {
+    PlaySimulation::Snapshot start;
+    sim.Save(start);
+    std::vector<const Star*> all, picked;
+    for (auto it = sim.GetPlayLayer()->GetStars().Head(); it; it = it->next)
+        all.push_back(it->value);
+    std::vector<bool> used(all.size(), false);
+    size_t next = 0;
+    while (sim.IsPlaying() && sim.GetFrame() < kMaxFrames) {
+        if (next < inputs.size() && inputs[next].frame == sim.GetFrame())
+            sim.Request(inputs[next++].big);
+        sim.Step();
+        for (size_t i = 0; i < all.size(); ++i)
+            used[i] = used[i] || all[i]->IsUsed();
+    }
+    sim.Restore(start);
+    for (size_t i = 0; i < all.size(); ++i)
+        if (used[i])
+            picked.push_back(all[i]);
+    return picked;
+}
+
+std::string StarName(const Star* star) {
+    char name[48];
+    if (star->GetHeightInBlocks() > 0)
+        std::snprintf(name, sizeof name, "block %d height %d", star->GetBlock(),
+                      star->GetHeightInBlocks());
+    else
+        std::snprintf(name, sizeof name, "block %d", star->GetBlock());
+    return name;
+}
+
+// The stars the best run leaves: no completing run picks them together with all the others.
+std::string MissedStars(PlaySimulation& sim, const Inputs& best) {
+    const std::vector<const Star*> picked = PickedStars(sim, best);
+    std::string names;
+    int count = 0;
+    for (auto it = sim.GetPlayLayer()->GetStars().Head(); it; it = it->next) {
+        if (std::find(picked.begin(), picked.end(), it->value) == picked.end()) {
+            names += (names.empty() ? "" : ", ") + StarName(it->value);
+            ++count;
+        }
+    }
+    return (count == 1 ? "the best run leaves the star at " : "the best run leaves the stars at ") +
+           names;
+}
+
 void CheckLevel(int world, int level, LevelReport* report) {
     SimOptions options;
     options.world = world;
@@ -234,14 +283,19 @@ void CheckLevel(int world, int level, LevelReport* report) {
     std::string error;
     if (!sim.Setup(options, error))
         return;
-    const LevelSolver::Solution s = LevelSolver::Solve(sim, kMaxFrames, 2, kNodeBudget);
+    const LevelSolver::Solution s = LevelSolver::Solve(sim, kMaxFrames);
     report->complete = s.complete;
     report->exhausted = s.exhausted;
+    report->proven = s.proven;
     report->starsPicked = s.starsPicked;
     report->starsTotal = s.starsTotal;
     report->frames = s.frames;
     report->nodes = s.nodes;
     Inputs inputs = s.inputs;
+    if (report->complete && s.starsPicked < s.starsTotal) {
+        const std::string left = MissedStars(sim, inputs);
+        std::snprintf(report->starsLeft, sizeof report->starsLeft, "%s", left.c_str());
+    }
     if (report->complete) {
         PlaySimulation::Snapshot start;
         sim.Save(start);
@@ -269,8 +323,10 @@ bool WriteSchedule(const std::string& dir, int world, int level, const LevelRepo
     std::fprintf(f,
                  "# zorblet-sim check, world %d level %d: completes; needless taps dropped, taps "
                  "centred in their windows\n"
-                 "# stars %d/%d\n%s\n",
-                 world, level, r.starsPicked, r.starsTotal, r.inputs);
+                 "# stars %d/%d, %s\n%s\n",
+                 world, level, r.starsPicked, r.starsTotal,
+                 r.proven ? "the most one completing run can pick (proven)" : "not proven the most",
+                 r.inputs);
     return std::fclose(f) == 0;
 }
 
@@ -397,16 +453,23 @@ int LevelChecker::Main(int argc, char** argv, int first) {
             std::printf("{\"world\":%d,\"level\":%d,\"designed\":%s,\"completable\":%s,"
                         "\"starsReachable\":%d,\"starsTotal\":%d,\"margin\":%d,"
                         "\"marginEarly\":%d,\"marginLate\":%d,\"tightestInputFrame\":%d,"
-                        "\"frames\":%d,\"nodes\":%ld,\"searchCut\":%s,\"inputs\":\"%s\"}%s\n",
+                        "\"frames\":%d,\"nodes\":%ld,\"searchCut\":%s,\"proven\":%s,"
+                        "\"starsLeft\":\"%s\",\"inputs\":\"%s\"}%s\n",
                         w, l, given ? "false" : "true", r.complete ? "true" : "false",
                         r.starsPicked, r.starsTotal, r.margin, r.marginEarly, r.marginLate,
                         r.tightestFrame, r.frames, r.nodes, r.exhausted ? "true" : "false",
-                        r.inputs, i + 1 < levels.size() ? "," : "");
+                        r.proven ? "true" : "false", r.starsLeft, r.inputs,
+                        i + 1 < levels.size() ? "," : "");
         } else {
             std::printf("%d-%02d%s  %-8s  %2d/%-2d   %4d (%d/%d @%d)%*s  %6d  %ld%s\n", w, l,
                         given ? " " : "*", r.complete ? "yes" : "NO", r.starsPicked, r.starsTotal,
                         r.margin, r.marginEarly, r.marginLate, r.tightestFrame, 6, "", r.frames,
-                        r.nodes, r.exhausted ? " (search cut)" : "");
+                        r.nodes,
+                        r.exhausted ? " (search cut)"
+                        : r.proven  ? ""
+                                    : " (not proven)");
+            if (r.starsLeft[0])
+                std::printf("       %s\n", r.starsLeft);
         }
     }
     if (json)

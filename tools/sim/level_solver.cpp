@@ -12,71 +12,55 @@
 
 namespace {
 
-// Frames before touchdown at which a buffered tap is tried (a tap lives 0.1 s, 6 frames).
-constexpr int kBufferedTapLead = 3;
-// Blocks ahead within which a jump can meet anything (a big jump's length and a bit).
-constexpr float kReach = 11.0f;
-// A tap in the air only helps when something is met right after touchdown, before a tap on
-// the ground could clear it.
-constexpr float kBufferedReach = 4.5f;
-constexpr uint64_t kTableSize = 1u << 20; // power of two
+constexpr int kNoRun = 1 << 14; // no completing run within the budget
 
-enum Choice : int8_t { kNone = 0, kSmall = 1, kBig = 2 };
-
-// What is known about a decision state: the most stars still to gain from it to the end of
-// a completed run (-1: it cannot be completed), and the choice there that gains them.
+// What is known about a decision state: searched with a budget of `budget` more stars to
+// miss, the fewest a completing run from it misses (kNoRun: none within the budget).
 struct Entry {
-    uint64_t key; // 0: empty
-    int16_t gain;
-    int8_t choice;
+    PlayStateKey key; // all zero: empty
+    int16_t budget;
+    int16_t fewest;
 };
 
 // A decision state on the no-tap path of one run, waiting for the run's end.
 struct Pending {
-    uint64_t key;
-    int stars;
-    int best; // best final stars with a tap here
-    int8_t choice;
+    PlayStateKey key;
+    int missed; // stars missed on the way here
+    int budget; // stars it may still miss
+    int best;   // fewest missed at the end of a completing run with a tap here
 };
 
-uint64_t KeyOf(const PlaySimulation& sim) {
-    const uint64_t k = sim.StateKey();
-    return k ? k : 1;
+bool IsEmpty(const PlayStateKey& k) {
+    return k.a == 0 && k.b == 0;
 }
 
-// Frames on which a tap is tried. On the ground and in a field that can be left: every
-// `stride` frames (counted from the start, so that every run tries the same frames), when
-// something is within a jump's reach. In the air: once, a little before touchdown, since a
-// tap then jumps again at once and carries the rest of the frame over.
-int ChoicesNow(const PlaySimulation& sim, int stride) {
-    if (sim.CanDecide()) {
-        if (sim.GetFrame() % stride != 0)
-            return 0;
-        const Player* player = sim.GetPlayLayer()->GetPlayer();
-        if (player->IsInForceField()) {
-            // Any tap leaves the field; one at ground level takes the player straight back in.
-            const ForceField* field = player->GetForceField();
-            return field && field->GetPositionFromGround() > 0.0f ? 1 : 0;
-        }
-        return sim.IsAnythingWithinReach(kReach) ? 2 : 0;
-    }
-    return !sim.HasPendingRequest() && sim.FramesToTouchdown() == kBufferedTapLead &&
-                   sim.IsAnythingWithinReach(kBufferedReach)
-               ? 2
-               : 0;
+// Every frame on which a tap can change the run is a decision: none, small or big. In a
+// field that can be left both taps do the same (the player drops out, both requests go), so
+// one is tried.
+int ChoicesNow(const PlaySimulation& sim) {
+    if (!sim.CanTapMatter())
+        return 0;
+    const Player* player = sim.GetPlayLayer()->GetPlayer();
+    return player->IsInForceField() ? 1 : 2;
 }
 
+// One pass of the search: every schedule that completes the level missing at most `limit`
+// stars, cut wherever a run has missed more. Passes with limits 0, 1, 2 ... run until one
+// finds a run; the ones before proved that no run misses fewer.
 class Search {
 public:
-    Search(PlaySimulation& sim, int maxFrames, int stride, long nodeBudget)
-        : m_sim(sim), m_maxFrames(maxFrames), m_stride(std::max(1, stride)),
-          m_nodeBudget(nodeBudget), m_table(kTableSize) {
+    Search(PlaySimulation& sim, int maxFrames, long nodeBudget)
+        : m_sim(sim), m_maxFrames(maxFrames), m_nodeBudget(nodeBudget), m_table(1u << 16) {
         m_schedule.reserve(256);
     }
 
-    // Plays on from the current state and answers the most stars a completed run from here
-    // can end with (-1: none), filling the table for every decision state met. The no-tap
-    // path is followed in place; every tap is tried from a snapshot, which is then restored.
+    void SetLimit(int limit) { m_limit = limit; }
+    void SetRequired(const Star* star) { m_required = star; }
+
+    // Plays on from the current state and answers the fewest stars a completed run from here
+    // misses in all (kNoRun: none within the limit), filling the table for every decision
+    // state met. The no-tap path is followed in place; every tap is tried from a snapshot,
+    // which is then restored.
     int Explore(size_t depth) {
         if (m_chains.size() <= depth) {
             m_chains.emplace_back();
@@ -84,35 +68,43 @@ public:
             m_snapshots.push_back(std::make_unique<PlaySimulation::Snapshot>());
         }
         m_chains[depth].clear();
-        int result = -1;
+        int result = kNoRun;
         for (;;) {
+            const int missed = m_sim.GetStarsMissed(m_required);
+            if (missed > m_limit)
+                break;
             if (!m_sim.IsPlaying() || m_sim.GetFrame() >= m_maxFrames || m_sim.IsDoomed()) {
                 const PlaySimulation::Result r = m_sim.Finish(false);
-                result = r.kind == PlaySimulation::Result::Complete ? r.starsPicked : -1;
                 if (m_sim.GetFrame() > m_furthestFrame) {
                     m_furthestFrame = m_sim.GetFrame();
                     m_furthestBlock = m_sim.GetPlayerBlock();
                 }
-                if (result >= 0 && r.starsPicked >= r.starsTotal && !m_done) {
-                    m_done = true;
-                    m_found = m_schedule;
+                if (r.kind == PlaySimulation::Result::Complete) {
+                    result = r.starsTotal - r.starsPicked;
+                    // The earlier passes found no run that misses fewer: this one is the best.
+                    if (result <= m_limit && !m_done) {
+                        m_done = true;
+                        m_found = m_schedule;
+                    }
                 }
                 break;
             }
             if (m_done || m_exhausted)
                 break;
-            const int choices = ChoicesNow(m_sim, m_stride);
+            const int choices = ChoicesNow(m_sim);
             if (choices > 0) {
-                const uint64_t key = KeyOf(m_sim);
-                if (const Entry* known = Find(key, false)) {
-                    result = known->gain < 0 ? -1 : m_sim.GetStarsPicked() + known->gain;
+                const PlayStateKey key = m_sim.StateKey();
+                const int budget = m_limit - missed;
+                if (const Entry* known = Find(key, false); known && known->budget >= budget) {
+                    if (known->fewest <= budget)
+                        result = missed + known->fewest;
                     break;
                 }
                 if (++m_nodes > m_nodeBudget) {
                     m_exhausted = true;
                     break;
                 }
-                Pending node{key, m_sim.GetStarsPicked(), -1, kNone};
+                Pending node{key, missed, budget, kNoRun};
                 PlaySimulation::Snapshot& here = *m_snapshots[depth];
                 m_sim.Save(here);
                 for (int c = 0; c < choices && !m_done; ++c) {
@@ -120,13 +112,9 @@ public:
                     m_schedule.push_back({m_sim.GetFrame(), big});
                     m_sim.Request(big);
                     m_sim.Step();
-                    const int r = Explore(depth + 1);
+                    node.best = std::min(node.best, Explore(depth + 1));
                     m_schedule.pop_back();
                     m_sim.Restore(here);
-                    if (r > node.best) {
-                        node.best = r;
-                        node.choice = big ? kBig : kSmall;
-                    }
                 }
                 m_chains[depth].push_back(node);
             }
@@ -135,31 +123,15 @@ public:
         // Back along the no-tap path: each state keeps the better of waiting and tapping.
         const std::vector<Pending>& chain = m_chains[depth];
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-            const bool wait = result >= it->best;
-            const int best = wait ? result : it->best;
+            result = std::min(result, it->best);
+            if (m_exhausted || m_done)
+                continue; // a search cut short proves nothing about the states it left
             if (Entry* e = Find(it->key, true)) {
-                e->gain = static_cast<int16_t>(best < 0 ? -1 : best - it->stars);
-                e->choice = wait ? static_cast<int8_t>(kNone) : it->choice;
+                e->budget = static_cast<int16_t>(it->budget);
+                e->fewest = static_cast<int16_t>(result >= kNoRun ? kNoRun : result - it->missed);
             }
-            result = best;
         }
         return result;
-    }
-
-    // Follows the best known choice of every decision state from the current state.
-    std::vector<SimOptions::Input> BestSchedule() {
-        std::vector<SimOptions::Input> inputs;
-        while (m_sim.IsPlaying() && m_sim.GetFrame() < m_maxFrames) {
-            if (ChoicesNow(m_sim, m_stride) > 0) {
-                const Entry* e = Find(KeyOf(m_sim), false);
-                if (e && e->gain >= 0 && e->choice != kNone) {
-                    inputs.push_back({m_sim.GetFrame(), e->choice == kBig});
-                    m_sim.Request(e->choice == kBig);
-                }
-            }
-            m_sim.Step();
-        }
-        return inputs;
     }
 
     bool m_done = false;
@@ -169,28 +141,47 @@ public:
     std::vector<SimOptions::Input> m_found;
 
 private:
-    Entry* Find(uint64_t key, bool insert) {
-        uint64_t i = key & (kTableSize - 1);
-        for (uint64_t probe = 0; probe < kTableSize; ++probe, i = (i + 1) & (kTableSize - 1)) {
+    // Open addressing; the table doubles when it is half full.
+    Entry* Find(const PlayStateKey& key, bool insert) {
+        if (insert && 2 * (m_used + 1) > m_table.size())
+            Grow();
+        const size_t mask = m_table.size() - 1;
+        for (size_t i = key.a & mask;; i = (i + 1) & mask) {
             Entry& e = m_table[i];
             if (e.key == key)
                 return &e;
-            if (e.key == 0) {
+            if (IsEmpty(e.key)) {
                 if (!insert)
                     return nullptr;
                 e.key = key;
+                ++m_used;
                 return &e;
             }
         }
-        return nullptr;
+    }
+
+    void Grow() {
+        std::vector<Entry> old(m_table.size() * 2);
+        old.swap(m_table);
+        const size_t mask = m_table.size() - 1;
+        for (const Entry& e : old) {
+            if (IsEmpty(e.key))
+                continue;
+            size_t i = e.key.a & mask;
+            while (!IsEmpty(m_table[i].key))
+                i = (i + 1) & mask;
+            m_table[i] = e;
+        }
     }
 
     PlaySimulation& m_sim;
     const int m_maxFrames;
-    const int m_stride;
     const long m_nodeBudget;
+    int m_limit = 0;
+    const Star* m_required = nullptr;
     int m_furthestFrame = 0;
     std::vector<Entry> m_table;
+    size_t m_used = 0;
     std::vector<SimOptions::Input> m_schedule;
     // Per depth of the search: the decision states of the run and the snapshot being tried.
     std::vector<std::vector<Pending>> m_chains;
@@ -199,21 +190,22 @@ private:
 
 } // namespace
 
-LevelSolver::Solution LevelSolver::Solve(PlaySimulation& sim, int maxFrames, int stride,
-                                         long nodeBudget) {
+LevelSolver::Solution LevelSolver::Solve(PlaySimulation& sim, int maxFrames, long nodeBudget,
+                                         const Star* required, int fewest, int most) {
     Solution solution;
     solution.starsTotal = sim.GetStarsTotal();
     PlaySimulation::Snapshot start;
     sim.Save(start);
 
-    auto search = std::make_unique<Search>(sim, maxFrames, stride, nodeBudget);
-    search->Explore(0);
-    sim.Restore(start);
-    std::vector<SimOptions::Input> inputs = search->m_found;
-    if (!search->m_done) {
-        inputs = search->BestSchedule();
+    auto search = std::make_unique<Search>(sim, maxFrames, nodeBudget);
+    search->SetRequired(required);
+    const int last = std::min(most, solution.starsTotal);
+    for (int limit = fewest; limit <= last && !search->m_done && !search->m_exhausted; ++limit) {
+        search->SetLimit(limit);
+        search->Explore(0);
         sim.Restore(start);
     }
+    const std::vector<SimOptions::Input> inputs = search->m_found;
 
     // Whatever was found is proved by playing it once more.
     size_t next = 0;
@@ -232,6 +224,8 @@ LevelSolver::Solution LevelSolver::Solve(PlaySimulation& sim, int maxFrames, int
     solution.furthestBlock = search->m_furthestBlock;
     solution.nodes = search->m_nodes;
     solution.exhausted = search->m_exhausted;
+    // Every pass before the one that found the run covered every schedule.
+    solution.proven = !search->m_exhausted;
     return solution;
 }
 

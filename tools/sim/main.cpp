@@ -61,9 +61,9 @@ int Solve(int argc, char** argv) {
     const LevelSolver::Solution s = LevelSolver::Solve(sim, options.maxFrames);
     std::fprintf(stderr,
                  "{\"complete\":%s,\"starsPicked\":%d,\"starsTotal\":%d,\"frames\":%d,"
-                 "\"nodes\":%ld,\"searchCut\":%s,\"furthestBlock\":%d}\n",
+                 "\"nodes\":%ld,\"searchCut\":%s,\"proven\":%s,\"furthestBlock\":%d}\n",
                  s.complete ? "true" : "false", s.starsPicked, s.starsTotal, s.frames, s.nodes,
-                 s.exhausted ? "true" : "false", s.furthestBlock);
+                 s.exhausted ? "true" : "false", s.proven ? "true" : "false", s.furthestBlock);
     if (!s.complete) {
         std::fprintf(stderr, "zorblet-sim: no completing schedule found\n");
         return 1;

@@ -131,81 +131,55 @@ bool PlaySimulation::IsDoomed() const {
     return p->IsCollided() || p->IsLevelFailed() || (p->IsFallingOut() && !p->IsMovingOut());
 }
 
-bool PlaySimulation::CanDecide() const {
+// A jump request is read by a tick that starts in Moving (the jump command), by one that
+// lands a jump, a fall or a bounce on solid ground (the command again, at touchdown), and by
+// one that starts in a field that can be left; each such read serves what is pending. A tap
+// that is still pending at a read acts there exactly as a tap made just before that tick
+// would, and a tap that no tick reads expires and changes nothing. So every input schedule
+// plays like one whose taps all fall on frames whose tick may read a request, and those are
+// the frames on which a tap can matter. Touchdown in the coming tick is foreseen from the
+// arc, the height and the game speed, with room for the speed to rise on the way.
+bool PlaySimulation::CanTapMatter() const {
     const Player* p = m_pLayer->GetPlayer();
-    if (p->IsMovingOut())
+    using S = Player::EState;
+    switch (p->GetState()) {
+    case S::Moving:
+        return true;
+    case S::InForceField:
+        if (p->IsInExitableForceField())
+            return true;
+        break;
+    case S::JumpSmall:
+    case S::JumpBig:
+    case S::Falling:
+    case S::Bouncing:
+        break;
+    default:
+        // Idle, falling out, crashed, failed: nothing reads a request any more.
         return false;
-    return p->IsMoving() || (p->IsInForceField() && p->IsInExitableForceField());
-}
-
-uint64_t PlaySimulation::StateKey() const {
-    // FNV-1a over what decides the rest of the run: the frame, the player's motion, the speed,
-    // the ground's scroll and which stars are still on the board.
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](int64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= static_cast<uint64_t>(v >> (8 * i)) & 0xffu;
-            h *= 1099511628211ull;
-        }
-    };
-    auto q = [](float v) { return static_cast<int64_t>(std::lround(v * 256.0f)); };
-    const Player* p = m_pLayer->GetPlayer();
-    const Ground* g = m_pLayer->GetGround();
-    mix(m_iFrame);
-    mix(static_cast<int>(p->GetState()));
-    mix(q(p->GetPositionX()));
-    mix(q(p->GetPositionY()));
-    // The arc's progress only matters in the air; on the ground it keeps the last jump's value.
-    if (p->IsJumping() || p->IsBouncing())
-        mix(q(p->GetJumpProgress()));
-    mix(p->IsHiSpeed());
-    mix(reinterpret_cast<intptr_t>(p->GetForceField()));
-    mix(reinterpret_cast<intptr_t>(p->GetBouncePad()));
-    mix(q(m_pLayer->GetGameSpeed()));
-    mix(q(m_pLayer->GetGroundOffsetY()));
-    // A pending tap still to be served changes what comes; its age decides when it expires.
-    const bool small = m_pLayer->IsSmallJumpRequested(), big = m_pLayer->IsBigJumpRequested();
-    mix(small + 2 * big);
-    if (small || big)
-        mix(m_iFrame - m_iRequestFrame);
-    mix(g->GetFirstBlock());
-    mix(q(g->GetFirstBlockX()));
-    // Stars behind the player can no longer be picked: whether they were is only a count.
-    const float behind = p->GetPositionX() - m_pLayer->GetUnitBlockSize();
-    for (auto it = m_pLayer->GetStars().Head(); it; it = it->next) {
-        const Star* star = it->value;
-        if (star->GetPositionX() >= behind)
-            mix(star->GetBlock() * 64 + star->GetHeightInBlocks() * 2 + star->IsUsed());
     }
-    return h;
+    const float unit = m_pLayer->GetUnitBlockSize();
+    // The most ground the coming tick can cover.
+    const float step = (m_pLayer->GetGameSpeed() + 6.0f * unit) * kFrameTime;
+    switch (p->GetState()) {
+    case S::JumpSmall:
+    case S::JumpBig:
+        return p->GetJumpLength() - p->GetJumpProgress() <= step;
+    case S::Falling:
+        return p->GetHeightAboveGround() <= step;
+    case S::Bouncing:
+        // The descent starts past half the arc and falls faster every tick.
+        if (p->IsBounceRising())
+            return 0.5f * p->GetJumpLength() - p->GetJumpProgress() <= step;
+        return p->GetHeightAboveGround() <= step * (p->GetFallSpeedFactor() + step * 0.01f);
+    default:
+        // In a field that cannot be left the player neither lands nor reads a request.
+        return false;
+    }
 }
 
-bool PlaySimulation::IsAnythingWithinReach(float blocks) const {
-    // Everything is measured by its block: a block's centre on screen against the player's x.
-    const float S = m_pLayer->GetUnitBlockSize();
-    const float x = m_pLayer->GetPlayer()->GetPositionX();
-    const Ground* g = m_pLayer->GetGround();
-    auto near = [&](int block, float width) {
-        const float left = g->GetBlockPosOnScreen(block) - 0.5f * S;
-        return left + width * S >= x - S && left <= x + blocks * S;
-    };
-    for (int hole : g->GetHoles())
-        if (near(hole, 1.0f))
-            return true;
-    for (auto it = m_pLayer->GetObstacles().Head(); it; it = it->next)
-        if (near(it->value->GetBlock(), 1.0f + it->value->GetWidth() / 4.0f))
-            return true;
-    for (auto it = m_pLayer->GetStars().Head(); it; it = it->next)
-        if (!it->value->IsUsed() && it->value->GetHeightInBlocks() > 0 &&
-            near(it->value->GetBlock(), 1.0f))
-            return true;
-    for (auto it = m_pLayer->GetForceFields().Head(); it; it = it->next)
-        if (near(it->value->GetBlock(), 1.0f + it->value->GetWidth()))
-            return true;
-    for (auto it = m_pLayer->GetBouncePads().Head(); it; it = it->next)
-        if (near(it->value->GetBlock(), 3.0f))
-            return true;
-    return false;
+PlayStateKey PlaySimulation::StateKey() const {
+    return m_keyBuilder.Of(*m_pLayer, m_iFrame);
 }
 
 int PlaySimulation::GetPlayerBlock() const {
@@ -216,32 +190,21 @@ bool PlaySimulation::HasPendingRequest() const {
     return m_pLayer->IsSmallJumpRequested() || m_pLayer->IsBigJumpRequested();
 }
 
-int PlaySimulation::FramesToTouchdown() const {
-    const Player* p = m_pLayer->GetPlayer();
-    const float perFrame = m_pLayer->GetGameSpeed() * kFrameTime;
-    if (perFrame <= 0.0f)
-        return -1;
-    float distance = -1.0f;
-    if (p->IsJumping())
-        distance = (p->GetJumpLength() - p->GetJumpProgress()) / perFrame;
-    else if (p->IsFalling())
-        distance = p->GetHeightAboveGround() / perFrame;
-    else if (p->IsBouncing() && !p->IsBounceRising())
-        distance = p->GetHeightAboveGround() / (perFrame * p->GetFallSpeedFactor());
-    return distance < 0.0f ? -1 : static_cast<int>(std::ceil(distance));
-}
-
-int PlaySimulation::GetStarsStillReachable() const {
-    const float behind = m_pLayer->GetPlayer()->GetPositionX() - m_pLayer->GetUnitBlockSize();
-    int n = 0;
-    for (auto it = m_pLayer->GetStars().Head(); it; it = it->next)
-        n += !it->value->IsUsed() && it->value->GetPositionX() >= behind;
-    return n;
-}
-
 int PlaySimulation::GetStarsPicked() const {
     return m_pLayer->GetStarsPicked();
 }
+int PlaySimulation::GetStarsMissed(const Star* required) const {
+    // Stars that scrolled off the left edge have left the active list: count what is ahead.
+    int ahead = 0;
+    for (auto it = m_pLayer->GetStars().Head(); it; it = it->next) {
+        const bool gone = IsStarBehindPlayer(*m_pLayer, it->value->GetPositionX());
+        if (it->value == required && !it->value->IsUsed() && gone)
+            return m_pLayer->GetStarsTotal() + 1;
+        ahead += !it->value->IsUsed() && !gone;
+    }
+    return m_pLayer->GetStarsTotal() - m_pLayer->GetStarsPicked() - ahead;
+}
+
 int PlaySimulation::GetStarsTotal() const {
     return m_pLayer->GetStarsTotal();
 }

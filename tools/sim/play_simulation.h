@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/play/play_snapshot.h"
+#include "tools/sim/play_state_key.h"
 #include "tools/sim/sim_options.h"
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 
 class PlayLayer;
+class Star;
 
 // One headless run of a level under fixed conditions: a 1024 x 768 frame (unless the options
 // name another; the run is the same), 1/60 s frames, no rendering, a fresh progress record
@@ -46,24 +48,21 @@ public:
     bool IsDoomed() const;
     // Frames run so far.
     int GetFrame() const { return m_iFrame; }
-    // True when a tap would change anything now: running on the ground, or floating in a
-    // field that can be left.
-    bool CanDecide() const;
+    // True when a tap made now can change the run: some tick within a request's lifetime
+    // may read it (see the .cpp). A tap that no tick reads expires and leaves the run as it
+    // was, so a search that skips it still covers every input sequence.
+    bool CanTapMatter() const;
     // Equal keys mean the rest of the run plays the same for the same inputs (the stars picked
     // so far aside).
-    uint64_t StateKey() const;
+    PlayStateKey StateKey() const;
     int GetStarsPicked() const;
     bool HasPendingRequest() const;
     // The ground block under the player.
     int GetPlayerBlock() const;
-    // True when a hole, an obstacle, a star in the air, a field or a pad starts within `blocks`
-    // blocks ahead of the player (or is still under it): only then can a jump change anything.
-    bool IsAnythingWithinReach(float blocks) const;
-    // Frames until the jump, fall or bounce in progress lands (about), -1 when not in one.
-    int FramesToTouchdown() const;
-    // Stars not yet picked that are not yet behind the player.
-    int GetStarsStillReachable() const;
     int GetStarsTotal() const;
+    // Stars that were not picked and never can be any more: behind the player (the same
+    // test as the state key's). Missing `required` counts as missing them all and more.
+    int GetStarsMissed(const Star* required = nullptr) const;
     // The outcome so far; `record` scores a completed level as the game does (once).
     Result Finish(bool record);
 
@@ -89,4 +88,5 @@ private:
     int m_iFrame = 0;
     int m_iRequestFrame = 0;
     std::string m_dataDir;
+    mutable PlayStateKeyBuilder m_keyBuilder;
 };
