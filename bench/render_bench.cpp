@@ -294,20 +294,6 @@ BENCHMARK(BM_BatchedRendererVsCopyExPerSpriteStress)
     ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
 
-// The renderer's name and, for OpenGL, the driver's: a driver that rasterises on the CPU
-// (Mesa's llvmpipe) says that the comparison measures pixel fill, not what batching saves.
-std::string RendererLabel(const SDL_RendererInfo& info) {
-    std::string label = info.name ? info.name : "";
-    using GetString = const unsigned char* (*)(unsigned int);
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    if (label.rfind("opengl", 0) == 0 && SDL_GL_GetCurrentContext()) {
-        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-        if (const unsigned char* driver = getString ? getString(kGlRenderer) : nullptr)
-            label += std::string(", ") + reinterpret_cast<const char*>(driver);
-    }
-    return label;
-}
-
 // The desktop game's accelerated renderer on a window, without vsync; needs a display (bench.sh
 // starts a virtual one when there is none). Textures are smooth there, on both sides.
 void RunOnAWindow(benchmark::State& state, Scenery scenery) {
@@ -324,17 +310,15 @@ void RunOnAWindow(benchmark::State& state, Scenery scenery) {
     }
     {
         GpuBackend gpu(window, false);
-        if (!gpu.isValid() || gpu.isSoftwareFallback()) {
+        if (!gpu.isValid()) {
             state.SkipWithError("no accelerated renderer");
         } else {
-            SDL_RendererInfo info{};
-            SDL_GetRendererInfo(gpu.getSdlRenderer(), &info);
             BenchGame game;
             Scene* scene = Prepare(game, scenery, gpu.getOutputSize());
             Renderer batched(&gpu);
             Compare(state, scene, &batched, gpu.getSdlRenderer(), SDL_ScaleModeLinear);
             scene->release();
-            state.SetLabel(RendererLabel(info));
+            state.SetLabel(gpu.describe());
         }
     }
     SDL_DestroyWindow(window);
