@@ -23,6 +23,7 @@
 
 #include <SDL.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,19 @@ constexpr int kWindowFrameWidth = 16;
 constexpr int kWindowFrameHeight = 64;
 // Play frame times kept for --timings (a few minutes of play at 60 Hz).
 constexpr size_t kMaxTimedFrames = 1 << 16;
+
+// Resident memory now (Linux), 0 when unknown.
+double ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
 
 double PeakResidentMegabytes() {
     rusage usage{};
@@ -123,6 +137,7 @@ bool DesktopGame::Start() {
     Uint32 subsystems = SDL_INIT_EVENTS;
     if (!m_options.headless)
         subsystems |= SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+    NoteStartStep("main");
     if (SDL_Init(subsystems) != 0) {
         std::fprintf(stderr, "zorblet: cannot start SDL: %s\n", SDL_GetError());
         return false;
@@ -143,6 +158,7 @@ bool DesktopGame::Start() {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (placement.fullscreen)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        NoteStartStep("SDL");
         m_pWindow = SDL_CreateWindow("Zorblet", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      width, height, flags);
         if (!m_pWindow) {
@@ -150,6 +166,7 @@ bool DesktopGame::Start() {
             return false;
         }
         m_bFullscreen = placement.fullscreen;
+        NoteStartStep("window");
         WindowBackendChoice choice = createWindowBackend(m_pWindow, m_options.renderer, true);
         if (!choice.backend) {
             std::fprintf(stderr, "zorblet: nothing can draw in the window: %s\n",
@@ -173,8 +190,12 @@ bool DesktopGame::Start() {
                                                        : HostLoop::Timing::Measured);
     m_host.setStepObserver(this);
     m_pApplication = std::make_unique<GameApplication>();
+    NoteStartStep("renderer");
     if (!m_host.start(m_pApplication.get(), m_pBackend->getOutputSize(), m_pRenderer.get()))
         return false;
+    NoteStartStep("game start");
+    if (m_options.timings)
+        std::printf("zorblet: start-up steps (ms):%s\n", m_startSteps.c_str());
     m_pView = m_host.getView();
     m_pControls = std::make_unique<DesktopControls>(m_pView);
     RefitView();
@@ -424,6 +445,16 @@ void DesktopGame::Finish() {
     Shutdown();
 }
 
+void DesktopGame::NoteStartStep(const char* step) {
+    if (!m_options.timings)
+        return;
+    const double now = std::chrono::duration<double, std::milli>(Clock::now() - m_started).count();
+    char text[64];
+    std::snprintf(text, sizeof text, " %s %.1f,", step, now - m_dLastStep);
+    m_startSteps += text;
+    m_dLastStep = now;
+}
+
 void DesktopGame::NoteFrameShown(bool playing, Uint64 frameStart) {
     if (!m_options.timings)
         return;
@@ -459,10 +490,21 @@ bool DesktopGame::TourStep() {
     if (!manager->IsInitialised() ||
         Director::getInstance()->getRunningScene() != manager->GetMenuScene())
         return true;
-    if (m_iTourWorld >= kWorldCount)
-        return ++m_iTourMenuFrames < 60;
+    if (m_iTourWorld >= kWorldCount) {
+        if (++m_iTourMenuFrames == 30 && m_options.timings) {
+            std::printf("zorblet: back in the menus after world %d: resident memory %.1f MB\n",
+                        m_iTourWorld, ResidentMegabytes());
+            std::fflush(stdout);
+        }
+        return m_iTourMenuFrames < 60;
+    }
     if (++m_iTourMenuFrames < 30)
         return true; // a moment in the menus, as a player would spend there
+    if (m_options.timings && m_iTourWorld > 0) {
+        std::printf("zorblet: back in the menus after world %d: resident memory %.1f MB\n",
+                    m_iTourWorld, ResidentMegabytes());
+        std::fflush(stdout);
+    }
     m_iTourMenuFrames = 0;
     manager->m_bWorldUnlocked[m_iTourWorld] = true;
     if (manager->m_iLevelState[m_iTourWorld][0] == ELevelState_Locked)

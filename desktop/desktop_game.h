@@ -71,6 +71,8 @@ private:
     PlayLayer* RunningPlayLayer() const;
     // --timings: the first frame, the first menu frame and the play frames' times.
     void NoteFrameShown(bool playing, uint64_t frameStart);
+    // --timings: how long each step of Start took.
+    void NoteStartStep(const char* step);
     void ReportTimings();
     bool TourStep();
 
@@ -104,6 +106,8 @@ private:
     bool m_bFirstFrameReported = false;
     bool m_bMenuFrameReported = false;
     std::vector<float> m_playFrameSeconds; // --timings: seconds of work per play frame
+    std::string m_startSteps;
+    double m_dLastStep = 0.0;
     int m_iTourWorld = 0;                  // --tour: the next world to play
     int m_iTourMenuFrames = 0;
     bool m_bTourLevelStarted = false;

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -34,13 +35,19 @@ void swapRedAndBlue(const uint32_t* in, uint32_t* out, int count) {
 #if defined(__SSE2__)
     const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
     const __m128i rb = _mm_set1_epi32(0x00FF00FF);
-    for (; i + 4 <= count; i += 4) {
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    auto convert = [&](int k) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + k));
         const __m128i swapped =
             _mm_and_si128(_mm_or_si128(_mm_slli_epi32(p, 16), _mm_srli_epi32(p, 16)), rb);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                         _mm_or_si128(_mm_and_si128(p, keep), swapped));
-    }
+        return _mm_or_si128(_mm_and_si128(p, keep), swapped);
+    };
+    // The window's pixels are only written here and read by the display server: streaming
+    // stores skip reading them into the cache first (a frame is megabytes).
+    for (; i < count && (reinterpret_cast<uintptr_t>(out + i) & 15) != 0; ++i)
+        out[i] = (in[i] & 0xFF00FF00u) | ((in[i] << 16 | in[i] >> 16) & 0x00FF00FFu);
+    for (; i + 4 <= count; i += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(out + i), convert(i));
+    _mm_sfence();
 #endif
     for (; i < count; ++i) {
         const uint32_t p = in[i];
