@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <png.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +21,21 @@ namespace {
 
 std::atomic<uint64_t> g_nextTextureId{1};
 float g_defaultContentScale = 1.0f;
+
+// Pixel buffers of pictures are megabytes: backed by huge pages where the system allows, the
+// first touch of each costs one page fault instead of hundreds (a good part of start-up).
+void reserveFreshPixels(std::vector<uint8_t>& pixels, size_t bytes) {
+    pixels.clear();
+    pixels.reserve(bytes);
+#if defined(MADV_HUGEPAGE)
+    constexpr uintptr_t kHuge = uintptr_t{2} << 20;
+    const auto start = reinterpret_cast<uintptr_t>(pixels.data());
+    const uintptr_t first = (start + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t last = (start + bytes) & ~(kHuge - 1);
+    if (bytes >= kHuge && last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+}
 
 // Larger pictures than any backend can hold are refused before their pixels are allocated.
 constexpr png_uint_32 kMaxPngSide = 16384;
@@ -84,6 +100,7 @@ bool readPngRows(png_structp png, png_infop info, std::vector<uint8_t>& pixels, 
     const size_t rowBytes = static_cast<size_t>(w) * 4;
     if (png_get_rowbytes(png, info) != rowBytes)
         png_error(png, "unsupported pixel layout");
+    reserveFreshPixels(pixels, rowBytes * h);
     pixels.resize(rowBytes * h);
     for (int pass = 0; pass < passes; ++pass)
         for (png_uint_32 y = 0; y < h; ++y)
@@ -317,7 +334,8 @@ void Texture2D::readPixelsFromFile() const {
     m_bPixelsLoaded = true;
     bool ok = false;
     if (m_bPvr) {
-        m_pixels.assign(bytes, 0);
+        reserveFreshPixels(m_pixels, bytes);
+        m_pixels.resize(bytes);
         if (FileUtils::getInstance()->isAssetPath(m_sourceFile)) {
             std::vector<uint8_t> data;
             ok = FileUtils::getInstance()->getDataFromFile(m_sourceFile, data) &&
