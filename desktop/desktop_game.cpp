@@ -389,8 +389,9 @@ bool DesktopGame::RunFrame(double elapsedSeconds) {
     PollEvents();
     PlayLayer* play = RunningPlayLayer();
     const bool playing = play && play->GetPlayState() == EPlayState_Playing;
-    m_host.frame(elapsedSeconds);
-    NoteFrameShown(playing, frameStart);
+    // A display frame that ran no step (fixed timing, none due yet) drew nothing.
+    if (m_host.frame(elapsedSeconds) > 0)
+        NoteFrameShown(playing, frameStart);
     if (m_options.fps)
         UpdateFpsOverlay(elapsedSeconds);
     ++m_iFrame;
