@@ -4,7 +4,8 @@
 
 class LoadingLayer;
 
-// Shown once at start-up: its first frame update initialises the game and switches to the menu.
+// Shown once at start-up: its second frame update (the picture has been drawn once by then)
+// initialises the game and switches to the menu.
 class LoadingScene : public CommonScene {
 public:
     static LoadingScene* create();
@@ -18,4 +19,5 @@ protected:
     LoadingScene() = default;
 
     LoadingLayer* m_pLoadingLayer = nullptr;
+    bool m_bPictureShown = false;
 };

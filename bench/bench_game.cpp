@@ -4,10 +4,12 @@
 #include "app/game_application.h"
 #include "app/game_manager.h"
 #include "bench/frame_stats.h"
+#include "desktop/autoplay.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/core/director.h"
+#include "engine/platform/file_utils.h"
 #include "engine/testing/harness.h"
 #include "game/play/play_layer.h"
 
@@ -59,6 +61,16 @@ std::string BenchGame::AssetsDir() {
     return "";
 }
 
+std::string BenchGame::SchedulesDir() {
+    if (const char* dir = std::getenv("ZORBLET_SCHEDULES"))
+        return dir;
+#ifdef ZORBLET_BENCH_SCHEDULES_DIR
+    return ZORBLET_BENCH_SCHEDULES_DIR;
+#else
+    return "";
+#endif
+}
+
 void BenchGame::StartToMenu() {
     m_pApp = std::make_unique<GameApplication>();
     m_pApp->applicationDidFinishLaunching();
@@ -81,6 +93,35 @@ void BenchGame::Play(int world, int level) {
     TapToPlay();
 }
 
+bool BenchGame::PlayScheduled(int world, int level) {
+    const std::string path = SchedulesDir() + "/" + Autoplay::ScheduleFileName(world, level);
+    std::vector<Autoplay::Input> inputs;
+    std::string error;
+    if (!Autoplay::ParseSchedule(FileUtils::getInstance()->getStringFromFile(path), inputs,
+                                 error) ||
+        inputs.empty())
+        return false;
+    m_schedule.clear();
+    for (const Autoplay::Input& input : inputs)
+        m_schedule.emplace_back(input.frame, input.big);
+    m_bScheduled = true;
+    m_iJumpInterval = 0;
+    GameManager* gm = GameManager::Instance();
+    for (int w = 0; w < kWorldCount; ++w)
+        gm->m_bWorldUnlocked[w] = true;
+    gm->m_iLevelState[world][level - 1] = ELevelState_Open;
+    gm->PlayLevel(world, level);
+    m_pHarness->step(1);
+    StartAttempt();
+    return true;
+}
+
+void BenchGame::StartAttempt() {
+    GetPlayLayer()->StartPlayingNow();
+    m_iAttemptFrame = 0;
+    m_uNextInput = 0;
+}
+
 void BenchGame::StepTimed(FrameStats* times) {
     const auto start = std::chrono::steady_clock::now();
     m_pHarness->step(1);
@@ -99,11 +140,27 @@ void BenchGame::TapToPlay(FrameStats* times) {
 }
 
 bool BenchGame::Step() {
+    PlayLayer* layer = GetPlayLayer();
     if (m_iJumpInterval > 0 && m_iAttemptFrame % m_iJumpInterval == m_iJumpInterval - 1)
         m_pHarness->tap(100.0f, kTapY);
+    // As the simulator feeds a schedule: the jump is requested just before its frame runs.
+    for (; m_uNextInput < m_schedule.size() && m_schedule[m_uNextInput].first <= m_iAttemptFrame;
+         ++m_uNextInput) {
+        if (m_schedule[m_uNextInput].first != m_iAttemptFrame)
+            continue;
+        if (m_schedule[m_uNextInput].second)
+            layer->RequestBigJump();
+        else
+            layer->RequestSmallJump();
+    }
     m_pHarness->step(1);
     ++m_iAttemptFrame;
-    return GetPlayLayer()->GetPlayState() == EPlayState_Playing;
+    const int state = layer->GetPlayState();
+    if (state != EPlayState_Playing) {
+        ++m_iEnded;
+        m_iCompleted += state == EPlayState_LevelComplete || state == EPlayState_WorldComplete;
+    }
+    return state == EPlayState_Playing;
 }
 
 void BenchGame::Restart(FrameStats* times) {
@@ -114,7 +171,10 @@ void BenchGame::Restart(FrameStats* times) {
     }
     for (int k = 0; k < 120 && layer->GetPlayState() == EPlayState_Failed; ++k)
         StepTimed(times);
-    TapToPlay(times);
+    if (m_bScheduled)
+        StartAttempt();
+    else
+        TapToPlay(times);
 }
 
 int BenchGame::GetLastBatchCount() const {

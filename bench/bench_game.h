@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class FrameStats;
@@ -11,8 +12,10 @@ class PlayLayer;
 
 // The whole game, headless, for benchmarks: the Harness with a null or software backend,
 // started as the front end starts it, sounds on but silent, the generated art when the build
-// has it. Levels are played with taps, as a player plays them; a failed attempt fades and is
-// tapped back into play, so a benchmark can run play frames for as long as it likes.
+// has it. Levels are played with taps, as a player plays them, or with their proven input
+// schedules from the first frame (as the simulator and --autoplay play them), so whole runs
+// get timed; an attempt that ended fades and is started again, so a benchmark can run play
+// frames for as long as it likes.
 class BenchGame {
 public:
     struct Options {
@@ -31,6 +34,9 @@ public:
     void StartToMenu();
     // Opens the level (world 0..2, level 1..21) and taps until play runs.
     void Play(int world, int level);
+    // Opens the level and plays it with its proven schedule from the first frame on (every
+    // attempt); false, with nothing opened, when the level has no readable schedule.
+    bool PlayScheduled(int world, int level);
     // One play frame (with a tap before it when a jump is due); false when the attempt ended.
     bool Step();
     // After an attempt ended: a failed one fades, a completed one is built again; then taps
@@ -39,6 +45,11 @@ public:
     void Restart(FrameStats* times = nullptr);
     // Small jumps every `interval` frames of an attempt (0: none), so attempts go further.
     void SetJumpInterval(int interval) { m_iJumpInterval = interval; }
+    // Attempts that ended completing the level, and all that ended.
+    int GetCompletedAttempts() const { return m_iCompleted; }
+    int GetEndedAttempts() const { return m_iEnded; }
+    // Where the schedules are looked for (ZORBLET_SCHEDULES, else the source tree's).
+    static std::string SchedulesDir();
 
     Harness* GetHarness() const { return m_pHarness.get(); }
     PlayLayer* GetPlayLayer() const;
@@ -49,6 +60,7 @@ public:
 
 private:
     void TapToPlay(FrameStats* times = nullptr);
+    void StartAttempt();
     void StepTimed(FrameStats* times);
 
     std::unique_ptr<Harness> m_pHarness;
@@ -56,4 +68,9 @@ private:
     std::string m_dir;
     int m_iJumpInterval = 0;
     int m_iAttemptFrame = 0;
+    bool m_bScheduled = false;
+    std::vector<std::pair<int, bool>> m_schedule; // frame of the attempt, big jump
+    size_t m_uNextInput = 0;
+    int m_iCompleted = 0;
+    int m_iEnded = 0;
 };

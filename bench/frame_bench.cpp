@@ -1,5 +1,6 @@
 // One full play frame (input, scheduler, every level object, ground, player, play layer
-// update, render walk) on the level with the most objects on screen.
+// update, render walk) on the busiest level to draw, played whole with its proven schedule
+// again and again: every frame of complete runs is timed, not just the opening.
 #include "bench/bench_game.h"
 #include "bench/frame_stats.h"
 #include "bench/level_census.h"
@@ -13,18 +14,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Runs play frames of the densest level, restarting attempts untimed, and reports the median
-// and 99th percentile of the frame time and the most draw batches and quads of a frame. The
-// frames between attempts (the fade after a failure, the message) are timed apart.
+// Runs play frames of the densest level with its schedule, starting each run again untimed,
+// and reports the median and 99th percentile of the frame time and the most draw batches and
+// quads of a frame. The frames between runs are timed apart.
 void RunPlayFrames(benchmark::State& state, const BenchGame::Options& options) {
     const LevelCensus::Figures densest = LevelCensus::Densest();
     BenchGame game(options);
     game.StartToMenu();
-    game.Play(densest.world, densest.level);
-    game.SetJumpInterval(40);
-    for (int k = 0; k < 300; ++k) // fills the pools and every cache
-        if (!game.Step())
-            game.Restart();
+    if (!game.PlayScheduled(densest.world, densest.level)) {
+        state.SkipWithError("the densest level has no schedule");
+        return;
+    }
+    // One whole run untimed first: it fills the pools and every cache.
+    while (game.Step()) {
+    }
+    game.Restart();
+    const int completedBefore = game.GetCompletedAttempts();
+    const int endedBefore = game.GetEndedAttempts();
 
     FrameStats stats(static_cast<size_t>(state.max_iterations));
     FrameStats between(static_cast<size_t>(state.max_iterations) * 8);
@@ -50,6 +56,11 @@ void RunPlayFrames(benchmark::State& state, const BenchGame::Options& options) {
     state.counters["max_quads"] = mostQuads;
     state.counters["world"] = densest.world + 1;
     state.counters["level"] = densest.level;
+    state.counters["run_frames"] = densest.frames;
+    state.counters["mean_quads"] = densest.meanQuads;
+    // Whole runs timed: those that ended while timing, and how many of them completed.
+    state.counters["runs"] = game.GetEndedAttempts() - endedBefore;
+    state.counters["runs_completed"] = game.GetCompletedAttempts() - completedBefore;
     state.SetLabel(BenchGame::AssetsDir().empty() ? "no art" : "generated art");
 }
 
@@ -70,7 +81,7 @@ void BM_PlayFrame1080pSoftwareBackend(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrame1080pSoftwareBackend)
     ->UseManualTime()
-    ->Iterations(1200)
+    ->Iterations(4000)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,40 +1,21 @@
 #pragma once
 
-#include "game/play/level_builder.h"
-
-#include <vector>
-
-// Lists a level through the catalogue without a scene: how many level objects it places and
-// how many of them can be on screen at once (a 16-block screen, plus the block half in view).
-class LevelCensus : public LevelBuilder {
+// Which level is the busiest to draw over a whole run: every level is played once with its
+// proven schedule (null backend, 1024 x 768), counting the quads each frame hands the backend.
+class LevelCensus {
 public:
     struct Figures {
         int world = 0; // 0..2
         int level = 0; // 1..21
-        int objects = 0;
-        int mostOnScreen = 0;
-        int groundLength = 0;
+        int frames = 0;
+        double meanQuads = 0.0; // per frame over the run
+        int mostQuads = 0;      // in any frame of the run
+        bool completed = false;
     };
 
+    // One level's run; frames 0 when it has no schedule.
     static Figures Count(int world, int level);
-    // The level with the most objects on screen at once (ties: the most objects).
-    static Figures Densest();
-
-    void SetGroundLength(int blocks) override { m_iLength = blocks; }
-    void AddGroundHole(int) override {}
-    void CreateObstacle(int block, int, int, int, int) override { Add(block, 1); }
-    using LevelBuilder::CreateStar;
-    void CreateStar(int block, int) override { Add(block, 1); }
-    void CreateSpeedChangeOfType(int block, int) override { Add(block, 1); }
-    // A field is one sprite per block.
-    void CreateForceField(int block, int, int width, int) override { Add(block, width); }
-    void CreateExitableForceField(int block, int, int width, int) override { Add(block, width); }
-    void CreateBouncePadUp(int block, int, int) override { Add(block, 1); }
-    void CreateBouncePadDown(int block, int, int) override { Add(block, 1); }
-
-private:
-    void Add(int block, int count);
-
-    int m_iLength = 0;
-    std::vector<int> m_perBlock;
+    // The level with the most quads per frame over its run (ties: the most in one frame).
+    // Computed once per process.
+    static const Figures& Densest();
 };

@@ -10,6 +10,7 @@
 #include "bench/level_census.h"
 #include "engine/core/director.h"
 #include "engine/render/gpu_backend.h"
+#include "engine/render/null_backend.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_backend.h"
@@ -26,6 +27,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -87,11 +89,13 @@ private:
 };
 
 // The densest level a little way in, where its objects are on screen.
-void PlayIntoDensestLevel(BenchGame& game) {
+// (The census plays its own game: it is taken before `game` is made.)
+void PlayIntoDensestLevel(BenchGame& game, const LevelCensus::Figures& densest) {
     game.StartToMenu();
-    const LevelCensus::Figures densest = LevelCensus::Densest();
-    game.Play(densest.world, densest.level);
-    game.SetJumpInterval(40);
+    if (!game.PlayScheduled(densest.world, densest.level)) {
+        game.Play(densest.world, densest.level);
+        game.SetJumpInterval(40);
+    }
     for (int k = 0; k < 120; ++k)
         if (!game.Step())
             game.Restart();
@@ -119,28 +123,33 @@ void OpenLevelSelection(BenchGame& game) {
 // Draws the scene alternately through `batched` and as one copy per sprite on `sdl` (the
 // renderer under `batched`'s backend), and reports both and their ratio. The per-sprite side
 // samples its textures as the backend does (`scaleMode`), so both make the same picture.
+// With `advance`, the scene changes before every compared frame: `advance` runs a frame of
+// the game (untimed) and both sides draw what it left.
 void Compare(benchmark::State& state, Scene* scene, Renderer* batched, SDL_Renderer* sdl,
-             SDL_ScaleMode scaleMode, SDL_Surface* surface = nullptr) {
+             SDL_ScaleMode scaleMode, SDL_Surface* surface = nullptr,
+             const std::function<void()>& advance = {}) {
     CaptureBackend capture(batched->getBackend()->getOutputSize());
-    Renderer(&capture).render(scene);
+    Renderer captureRenderer(&capture);
+    captureRenderer.render(scene);
     const std::vector<SpriteCopy>& sprites = capture.Sprites();
     std::map<Texture2D*, SDL_Texture*> textures;
-    for (const SpriteCopy& s : sprites) {
-        if (textures.count(s.texture))
-            continue;
+    // Made on first use, as a per-sprite renderer would; kept for the run.
+    auto textureFor = [&](Texture2D* texture) {
+        if (auto it = textures.find(texture); it != textures.end())
+            return it->second;
         SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           s.texture->getPixelsWide(), s.texture->getPixelsHigh());
-        SDL_UpdateTexture(t, nullptr, s.texture->getPixels().data(),
-                          s.texture->getPixelsWide() * 4);
+                                           texture->getPixelsWide(), texture->getPixelsHigh());
+        SDL_UpdateTexture(t, nullptr, texture->getPixels().data(), texture->getPixelsWide() * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, scaleMode);
-        textures[s.texture] = t;
-    }
+        textures[texture] = t;
+        return t;
+    };
     auto drawPerSprite = [&] {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
         for (const SpriteCopy& s : sprites) {
-            SDL_Texture* t = textures[s.texture];
+            SDL_Texture* t = textureFor(s.texture);
             SDL_SetTextureColorMod(t, s.color.r, s.color.g, s.color.b);
             SDL_SetTextureAlphaMod(t, s.color.a);
             SDL_RenderCopyExF(sdl, t, &s.source, &s.destination, s.angle, nullptr, SDL_FLIP_NONE);
@@ -172,6 +181,10 @@ void Compare(benchmark::State& state, Scene* scene, Renderer* batched, SDL_Rende
     double batchedSeconds = 0.0;
     double perSpriteSeconds = 0.0;
     for (auto _ : state) {
+        if (advance) {
+            advance();
+            captureRenderer.render(scene);
+        }
         auto start = Clock::now();
         batched->render(scene);
         auto middle = Clock::now();
@@ -233,14 +246,17 @@ Scene* MakeStressScene(Scene* playScene, const Size& output) {
     return scene;
 }
 
-enum class Scenery { Play, LevelSelection, Stress };
+// Moving: the densest level played on with its schedule, a frame further before every
+// compared frame (the background scrolls, objects come and go, the player turns).
+enum class Scenery { Play, Moving, LevelSelection, Stress };
 
 // Readies the game for `scenery` and answers the scene to draw (retained: release it).
-Scene* Prepare(BenchGame& game, Scenery scenery, const Size& output) {
+Scene* Prepare(BenchGame& game, Scenery scenery, const Size& output,
+               const LevelCensus::Figures& densest) {
     if (scenery == Scenery::LevelSelection)
         OpenLevelSelection(game);
     else
-        PlayIntoDensestLevel(game);
+        PlayIntoDensestLevel(game, densest);
     Scene* running = Director::getInstance()->getRunningScene();
     if (scenery == Scenery::Stress)
         return MakeStressScene(running, output);
@@ -249,15 +265,30 @@ Scene* Prepare(BenchGame& game, Scenery scenery, const Size& output) {
 }
 
 // The software backend (SDL's software renderer into a surface, our rasteriser for quads).
+// A frame of play, drawn by nobody: the harness's renderer draws to a null backend meanwhile.
+std::function<void()> PlayOn(BenchGame& game) {
+    return [&game] {
+        static NullBackend nowhere;
+        Renderer* renderer = game.GetHarness()->getRenderer();
+        RenderBackend* backend = renderer->getBackend();
+        renderer->setBackend(&nowhere);
+        if (!game.Step())
+            game.Restart();
+        renderer->setBackend(backend);
+    };
+}
+
 void RunOnSoftware(benchmark::State& state, Scenery scenery, bool scaledCopies) {
+    const LevelCensus::Figures densest = LevelCensus::Densest();
     BenchGame::Options options;
     options.software = true;
     BenchGame game(options);
     SoftwareBackend* backend = game.GetHarness()->getSoftwareBackend();
-    Scene* scene = Prepare(game, scenery, backend->getOutputSize());
+    Scene* scene = Prepare(game, scenery, backend->getOutputSize(), densest);
     backend->setScaledCopiesEnabled(scaledCopies);
     Compare(state, scene, game.GetHarness()->getRenderer(), backend->getSdlRenderer(),
-            SDL_ScaleModeNearest, backend->getSurface());
+            SDL_ScaleModeNearest, backend->getSurface(),
+            scenery == Scenery::Moving ? PlayOn(game) : std::function<void()>());
     scene->release();
 }
 
@@ -278,6 +309,15 @@ BENCHMARK(BM_BatchedRendererVsCopyExPerSpriteNoScaledCopies)
     ->Iterations(500)
     ->Unit(benchmark::kMicrosecond);
 
+// The play frame changing every frame, as in play.
+void BM_BatchedRendererVsCopyExPerSpriteMoving(benchmark::State& state) {
+    RunOnSoftware(state, Scenery::Moving, true);
+}
+BENCHMARK(BM_BatchedRendererVsCopyExPerSpriteMoving)
+    ->UseManualTime()
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_BatchedRendererVsCopyExPerSpriteLevelSelection(benchmark::State& state) {
     RunOnSoftware(state, Scenery::LevelSelection, true);
 }
@@ -293,20 +333,6 @@ BENCHMARK(BM_BatchedRendererVsCopyExPerSpriteStress)
     ->UseManualTime()
     ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
-
-// The renderer's name and, for OpenGL, the driver's: a driver that rasterises on the CPU
-// (Mesa's llvmpipe) says that the comparison measures pixel fill, not what batching saves.
-std::string RendererLabel(const SDL_RendererInfo& info) {
-    std::string label = info.name ? info.name : "";
-    using GetString = const unsigned char* (*)(unsigned int);
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    if (label.rfind("opengl", 0) == 0 && SDL_GL_GetCurrentContext()) {
-        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-        if (const unsigned char* driver = getString ? getString(kGlRenderer) : nullptr)
-            label += std::string(", ") + reinterpret_cast<const char*>(driver);
-    }
-    return label;
-}
 
 // The desktop game's accelerated renderer on a window, without vsync; needs a display (bench.sh
 // starts a virtual one when there is none). Textures are smooth there, on both sides.
@@ -324,17 +350,17 @@ void RunOnAWindow(benchmark::State& state, Scenery scenery) {
     }
     {
         GpuBackend gpu(window, false);
-        if (!gpu.isValid() || gpu.isSoftwareFallback()) {
+        if (!gpu.isValid()) {
             state.SkipWithError("no accelerated renderer");
         } else {
-            SDL_RendererInfo info{};
-            SDL_GetRendererInfo(gpu.getSdlRenderer(), &info);
+            const LevelCensus::Figures densest = LevelCensus::Densest();
             BenchGame game;
-            Scene* scene = Prepare(game, scenery, gpu.getOutputSize());
+            Scene* scene = Prepare(game, scenery, gpu.getOutputSize(), densest);
             Renderer batched(&gpu);
-            Compare(state, scene, &batched, gpu.getSdlRenderer(), SDL_ScaleModeLinear);
+            Compare(state, scene, &batched, gpu.getSdlRenderer(), SDL_ScaleModeLinear, nullptr,
+                    scenery == Scenery::Moving ? PlayOn(game) : std::function<void()>());
             scene->release();
-            state.SetLabel(RendererLabel(info));
+            state.SetLabel(gpu.describe());
         }
     }
     SDL_DestroyWindow(window);
@@ -345,6 +371,14 @@ void BM_BatchedRendererVsCopyExPerSpriteOnAWindow(benchmark::State& state) {
     RunOnAWindow(state, Scenery::Play);
 }
 BENCHMARK(BM_BatchedRendererVsCopyExPerSpriteOnAWindow)
+    ->UseManualTime()
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_BatchedRendererVsCopyExPerSpriteOnAWindowMoving(benchmark::State& state) {
+    RunOnAWindow(state, Scenery::Moving);
+}
+BENCHMARK(BM_BatchedRendererVsCopyExPerSpriteOnAWindowMoving)
     ->UseManualTime()
     ->Iterations(500)
     ->Unit(benchmark::kMicrosecond);

@@ -61,15 +61,25 @@ const char* CommandLineUsage() {
            "  --screenshot FILE    with --headless: write a PNG of the last frame (with %d: one\n"
            "                       every 60 frames)\n"
            "  --fps                show the frame rate\n"
+           "  --renderer R         what draws the window: auto (the GPU, or our software\n"
+           "                       rasteriser when there is none), gpu or software;\n"
+           "                       ZORBLET_RENDERER sets the default\n"
+           "  --timings            print start-up times, play frame times and peak memory\n"
+           "  --tour               play the first level of each world by itself, back to the\n"
+           "                       menus after each (needs --data-dir: its progress stays there)\n"
            "  --help               show this text\n";
 }
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options,
-                                   std::string& error) {
+                                   std::string& error, const char* rendererFromEnvironment) {
     auto fail = [&](const std::string& message) {
         error = message;
         return CommandLineResult::Error;
     };
+    if (rendererFromEnvironment && *rendererFromEnvironment &&
+        !parseWindowRenderer(rendererFromEnvironment, options.renderer))
+        return fail(std::string("ZORBLET_RENDERER: '") + rendererFromEnvironment +
+                    "' is not auto, gpu or software");
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto nextValue = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -86,8 +96,12 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, CommandLin
             options.autoplay = true;
         } else if (arg == "--fps") {
             options.fps = true;
+        } else if (arg == "--timings") {
+            options.timings = true;
+        } else if (arg == "--tour") {
+            options.tour = true;
         } else if (arg == "--world" || arg == "--level" || arg == "--frames" || arg == "--window" ||
-                   arg == "--data-dir" || arg == "--screenshot") {
+                   arg == "--data-dir" || arg == "--screenshot" || arg == "--renderer") {
             std::string name(arg);
             const char* value = nextValue();
             if (!value)
@@ -107,6 +121,10 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, CommandLin
                     return fail("--window: '" + std::string(v) +
                                 "' is not a size WxH with both sides in 64..16384");
                 options.windowSizeGiven = true;
+            } else if (arg == "--renderer") {
+                if (!parseWindowRenderer(v, options.renderer))
+                    return fail("--renderer: '" + std::string(v) +
+                                "' is not auto, gpu or software");
             } else if (arg == "--data-dir") {
                 if (v.empty())
                     return fail("--data-dir: the folder name is empty");
@@ -121,6 +139,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, CommandLin
             return fail(std::string(arg) + ": unknown option (see --help)");
         }
     }
+    if (options.tour && options.dataDir.empty())
+        return fail("--tour: needs --data-dir, so the levels it opens stay out of your own "
+                    "progress record");
+    if (options.tour && options.world != 0)
+        return fail("--tour: plays its own levels; leave out --world and --level");
     if ((options.world == 0) != (options.level == 0))
         return fail(options.world == 0 ? "--world: needed with --level"
                                        : "--level: needed with --world");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/window_backend_choice.h"
+
 #include <string>
 
 // What the desktop game was asked to do on its command line.
@@ -17,14 +19,20 @@ struct CommandLineOptions {
     int frames = 0;         // stop after this many frames; 0 runs until quit
     std::string screenshot; // PNG of the last frame, or one every 60 frames with "%d"
     bool fps = false;
+    // What draws the window (--renderer, else ZORBLET_RENDERER, else auto).
+    WindowRenderer renderer = WindowRenderer::Auto;
+    bool timings = false; // report start-up times, play frame times and peak memory
+    bool tour = false;    // play the first level of each world, back to the menus between
     bool help = false;
 };
 
 enum class CommandLineResult { Run, Help, Error };
 
 // Parses argv into `options`. On Error, `error` holds one line naming the option at fault.
+// `rendererFromEnvironment` (ZORBLET_RENDERER, null when unset) is the default of --renderer.
 CommandLineResult ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options,
-                                   std::string& error);
+                                   std::string& error,
+                                   const char* rendererFromEnvironment = nullptr);
 
 // The --help text.
 const char* CommandLineUsage();

@@ -13,16 +13,20 @@
 #include "engine/core/view.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/user_default.h"
-#include "engine/render/gpu_backend.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_backend.h"
+#include "engine/render/window_backend_choice.h"
 #include "engine/scene/label.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/scene.h"
 #include "game/play/play_layer.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -35,6 +39,27 @@ constexpr float kTapY = 0.5f;
 // Room for a title bar and borders, which the window manager adds only once the window shows.
 constexpr int kWindowFrameWidth = 16;
 constexpr int kWindowFrameHeight = 64;
+// Play frame times kept for --timings (a few minutes of play at 60 Hz).
+constexpr size_t kMaxTimedFrames = 1 << 16;
+
+// Resident memory now (Linux), 0 when unknown.
+double ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
 
 } // namespace
 
@@ -74,9 +99,14 @@ std::string FindScheduleFolder() {
     return "";
 }
 
-DesktopGame::DesktopGame(const CommandLineOptions& options) : m_options(options) {
+DesktopGame::DesktopGame(const CommandLineOptions& options, Clock::time_point started)
+    : m_options(options), m_started(started) {
+    if (m_options.tour)
+        m_options.autoplay = true;
+    if (m_options.timings)
+        m_playFrameSeconds.reserve(kMaxTimedFrames);
     // The demo plays from the first level when no level is named.
-    if (m_options.autoplay && m_options.world == 0) {
+    if (m_options.autoplay && !m_options.tour && m_options.world == 0) {
         m_options.world = 1;
         m_options.level = 1;
     }
@@ -107,6 +137,7 @@ bool DesktopGame::Start() {
     Uint32 subsystems = SDL_INIT_EVENTS;
     if (!m_options.headless)
         subsystems |= SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+    NoteStartStep("main");
     if (SDL_Init(subsystems) != 0) {
         std::fprintf(stderr, "zorblet: cannot start SDL: %s\n", SDL_GetError());
         return false;
@@ -118,6 +149,8 @@ bool DesktopGame::Start() {
         auto software = std::make_unique<SoftwareBackend>(width, height);
         m_pSoftware = software.get();
         m_pBackend = std::move(software);
+        if (m_options.timings)
+            std::printf("zorblet: renderer: software rasteriser (headless)\n");
     } else {
         const WindowPlacement placement = PlaceWindow();
         width = m_iWindowedWidth = placement.width;
@@ -125,6 +158,7 @@ bool DesktopGame::Start() {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (placement.fullscreen)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        NoteStartStep("SDL");
         m_pWindow = SDL_CreateWindow("Zorblet", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      width, height, flags);
         if (!m_pWindow) {
@@ -132,7 +166,18 @@ bool DesktopGame::Start() {
             return false;
         }
         m_bFullscreen = placement.fullscreen;
-        m_pBackend = std::make_unique<GpuBackend>(m_pWindow, true);
+        NoteStartStep("window");
+        WindowBackendChoice choice = createWindowBackend(m_pWindow, m_options.renderer, true);
+        if (!choice.backend) {
+            std::fprintf(stderr, "zorblet: nothing can draw in the window: %s\n",
+                         choice.description.c_str());
+            return false;
+        }
+        m_pBackend = std::move(choice.backend);
+        m_pSoftware = choice.software;
+        m_bVsync = choice.vsync;
+        if (m_options.timings)
+            std::printf("zorblet: renderer: %s\n", choice.description.c_str());
     }
     m_pRenderer = std::make_unique<Renderer>(m_pBackend.get());
 
@@ -145,8 +190,12 @@ bool DesktopGame::Start() {
                                                        : HostLoop::Timing::Measured);
     m_host.setStepObserver(this);
     m_pApplication = std::make_unique<GameApplication>();
+    NoteStartStep("renderer");
     if (!m_host.start(m_pApplication.get(), m_pBackend->getOutputSize(), m_pRenderer.get()))
         return false;
+    NoteStartStep("game start");
+    if (m_options.timings)
+        std::printf("zorblet: start-up steps (ms):%s\n", m_startSteps.c_str());
     m_pView = m_host.getView();
     m_pControls = std::make_unique<DesktopControls>(m_pView);
     RefitView();
@@ -313,20 +362,36 @@ void DesktopGame::beforeStep() {
 void DesktopGame::afterStep() {
     if (PlayLayer* play = m_pStepPlay) {
         m_pAutoplay->AfterFrame(play);
-        // The result messages wait for a tap; the demo gives one twice a second.
         const int state = play->GetPlayState();
-        if ((state == EPlayState_LevelComplete || state == EPlayState_WorldComplete) &&
-            (m_host.getStepCount() - 1) % 30 == 0)
+        if (m_options.tour) {
+            // The tour goes back to the menus as soon as a level ends.
+            if (state != EPlayState_Playing && m_bTourLevelStarted) {
+                m_bTourLevelStarted = false;
+                GameManager::Instance()->RunSceneWithId(ESceneId_Menu, kDefaultMenuId);
+            } else if (state == EPlayState_Playing) {
+                m_bTourLevelStarted = true;
+            }
+        } else if ((state == EPlayState_LevelComplete || state == EPlayState_WorldComplete) &&
+                   (m_host.getStepCount() - 1) % 30 == 0) {
+            // The result messages wait for a tap; the demo gives one twice a second.
             m_pControls->Tap(kSmallJumpTapX, kTapY);
+        }
     }
     m_pStepPlay = nullptr;
     StartRequestedLevel();
+    if (m_options.tour && !TourStep())
+        m_bQuit = true;
     m_pControls->Update();
 }
 
 bool DesktopGame::RunFrame(double elapsedSeconds) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
     PollEvents();
-    m_host.frame(elapsedSeconds);
+    PlayLayer* play = RunningPlayLayer();
+    const bool playing = play && play->GetPlayState() == EPlayState_Playing;
+    // A display frame that ran no step (fixed timing, none due yet) drew nothing.
+    if (m_host.frame(elapsedSeconds) > 0)
+        NoteFrameShown(playing, frameStart);
     if (m_options.fps)
         UpdateFpsOverlay(elapsedSeconds);
     ++m_iFrame;
@@ -338,6 +403,16 @@ bool DesktopGame::RunFrame(double elapsedSeconds) {
 int DesktopGame::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // Without vsync a window's frames are paced to the display's rate instead.
+    double framePeriod = 0.0;
+    if (m_pWindow && !m_bVsync) {
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(m_pWindow);
+        const int rate =
+            display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+        framePeriod = 1.0 / (rate >= 30 ? rate : 60);
+    }
+    Uint64 nextFrame = SDL_GetPerformanceCounter();
     bool running = !m_bQuit && !m_host.isEndRequested();
     while (running) {
         double elapsed = HostLoop::kFixedStep;
@@ -349,6 +424,15 @@ int DesktopGame::Run() {
                 SDL_Delay(16); // in the background: no frames, no busy loop
         }
         running = RunFrame(elapsed);
+        if (running && framePeriod > 0.0) {
+            nextFrame += static_cast<Uint64>(framePeriod * frequency);
+            const Uint64 now = SDL_GetPerformanceCounter();
+            if (nextFrame > now)
+                SDL_Delay(
+                    static_cast<Uint32>(static_cast<double>(nextFrame - now) / frequency * 1000.0));
+            else
+                nextFrame = now; // late: no burst of frames to catch up
+        }
     }
     Finish();
     return m_iExitCode;
@@ -357,7 +441,99 @@ int DesktopGame::Run() {
 void DesktopGame::Finish() {
     if (m_pAutoplay)
         m_pAutoplay->ReportRecord();
+    if (m_options.timings)
+        ReportTimings();
     Shutdown();
+}
+
+void DesktopGame::NoteStartStep(const char* step) {
+    if (!m_options.timings)
+        return;
+    const double now = std::chrono::duration<double, std::milli>(Clock::now() - m_started).count();
+    char text[64];
+    std::snprintf(text, sizeof text, " %s %.1f,", step, now - m_dLastStep);
+    m_startSteps += text;
+    m_dLastStep = now;
+}
+
+void DesktopGame::NoteFrameShown(bool playing, Uint64 frameStart) {
+    if (!m_options.timings)
+        return;
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    if (playing && m_playFrameSeconds.size() < kMaxTimedFrames)
+        m_playFrameSeconds.push_back(static_cast<float>(seconds));
+    auto sinceStart = [this] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - m_started).count();
+    };
+    GameManager* manager = GameManager::Instance();
+    if (!m_bFirstFrameReported) {
+        m_bFirstFrameReported = true;
+        const bool loading =
+            manager->GetLoadingScene() != nullptr &&
+            Director::getInstance()->getRunningScene() == manager->GetLoadingScene();
+        std::printf("zorblet: first frame (%s) shown %.1f ms after start\n",
+                    loading ? "loading picture" : "no loading picture", sinceStart());
+        std::fflush(stdout);
+    }
+    if (!m_bMenuFrameReported && manager->IsInitialised() &&
+        Director::getInstance()->getRunningScene() == manager->GetMenuScene()) {
+        m_bMenuFrameReported = true;
+        std::printf("zorblet: first menu frame shown %.1f ms after start\n", sinceStart());
+        std::fflush(stdout);
+    }
+}
+
+// The tour: the first level of each world in turn, each from the main menu; false once it has
+// been back in the menus for a second after the last one.
+bool DesktopGame::TourStep() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager->IsInitialised() ||
+        Director::getInstance()->getRunningScene() != manager->GetMenuScene())
+        return true;
+    if (m_iTourWorld >= kWorldCount) {
+        if (++m_iTourMenuFrames == 30 && m_options.timings) {
+            std::printf("zorblet: back in the menus after world %d: resident memory %.1f MB\n",
+                        m_iTourWorld, ResidentMegabytes());
+            std::fflush(stdout);
+        }
+        return m_iTourMenuFrames < 60;
+    }
+    if (++m_iTourMenuFrames < 30)
+        return true; // a moment in the menus, as a player would spend there
+    if (m_options.timings && m_iTourWorld > 0) {
+        std::printf("zorblet: back in the menus after world %d: resident memory %.1f MB\n",
+                    m_iTourWorld, ResidentMegabytes());
+        std::fflush(stdout);
+    }
+    m_iTourMenuFrames = 0;
+    manager->m_bWorldUnlocked[m_iTourWorld] = true;
+    if (manager->m_iLevelState[m_iTourWorld][0] == ELevelState_Locked)
+        manager->m_iLevelState[m_iTourWorld][0] = ELevelState_Open;
+    manager->PlayLevel(m_iTourWorld, 1);
+    ++m_iTourWorld;
+    return true;
+}
+
+void DesktopGame::ReportTimings() {
+    std::vector<float> times = m_playFrameSeconds;
+    std::sort(times.begin(), times.end());
+    auto quantile = [&times](double q) {
+        const size_t n = times.size();
+        const size_t rank = static_cast<size_t>(std::ceil(q * static_cast<double>(n)));
+        return times[std::clamp<size_t>(rank, 1, n) - 1] * 1000.0;
+    };
+    if (!times.empty()) {
+        double sum = 0.0;
+        for (float t : times)
+            sum += t;
+        std::printf("zorblet: play frames: %zu, mean %.2f ms, median %.2f ms, p99 %.2f ms, "
+                    "worst %.2f ms (the work of a frame, without waiting for the display)\n",
+                    times.size(), sum * 1000.0 / static_cast<double>(times.size()), quantile(0.5),
+                    quantile(0.99), quantile(1.0));
+    }
+    std::printf("zorblet: peak memory %.1f MB\n", PeakResidentMegabytes());
+    std::fflush(stdout);
 }
 
 void DesktopGame::UpdateFpsOverlay(double dt) {

@@ -6,8 +6,11 @@
 #include "desktop/input_mapper.h"
 #include "engine/core/host_loop.h"
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct WindowPlacement;
@@ -25,7 +28,11 @@ class View;
 // drawn as the display allows), so a schedule plays the same run everywhere.
 class DesktopGame : private HostLoop::StepObserver {
 public:
-    explicit DesktopGame(const CommandLineOptions& options);
+    using Clock = std::chrono::steady_clock;
+
+    // `started`: when the process began, as --timings counts.
+    explicit DesktopGame(const CommandLineOptions& options,
+                         Clock::time_point started = Clock::now());
     ~DesktopGame();
     DesktopGame(const DesktopGame&) = delete;
     DesktopGame& operator=(const DesktopGame&) = delete;
@@ -62,6 +69,12 @@ private:
     void StartRequestedLevel();
     void UpdateFpsOverlay(double dt);
     PlayLayer* RunningPlayLayer() const;
+    // --timings: the first frame, the first menu frame and the play frames' times.
+    void NoteFrameShown(bool playing, uint64_t frameStart);
+    // --timings: how long each step of Start took.
+    void NoteStartStep(const char* step);
+    void ReportTimings();
+    bool TourStep();
 
     CommandLineOptions m_options;
     InputMapper m_inputMapper;
@@ -88,6 +101,16 @@ private:
     int m_iFpsFrames = 0;
     bool m_bLevelRequested = false; // --world/--level (or the demo's first level) not started yet
     int m_iExitCode = 0;            // set with m_bQuit by a run that cannot do what it was asked
+    bool m_bVsync = false;          // presents wait for the display (else frames are paced)
+    Clock::time_point m_started;
+    bool m_bFirstFrameReported = false;
+    bool m_bMenuFrameReported = false;
+    std::vector<float> m_playFrameSeconds; // --timings: seconds of work per play frame
+    std::string m_startSteps;
+    double m_dLastStep = 0.0;
+    int m_iTourWorld = 0;                  // --tour: the next world to play
+    int m_iTourMenuFrames = 0;
+    bool m_bTourLevelStarted = false;
 };
 
 // The folder that holds the generated resources next to the binary ("" when not found).

@@ -4,12 +4,23 @@
 #include "engine/platform/file_utils.h"
 
 #include <cstdio>
+#include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 
 int main(int argc, char** argv) {
+    const auto started = DesktopGame::Clock::now();
+#if defined(__GLIBC__)
+    // Pictures (megabytes each) come and go with the worlds and menus. glibc would move its
+    // threshold for mapping blocks of their own up past them after the first free, then keep
+    // their memory in the heap for good; mapped, each goes back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     CommandLineOptions options;
     std::string error;
-    switch (ParseCommandLine(argc, argv, options, error)) {
+    switch (ParseCommandLine(argc, argv, options, error, std::getenv("ZORBLET_RENDERER"))) {
     case CommandLineResult::Help:
         std::fputs(CommandLineUsage(), stdout);
         return 0;
@@ -38,7 +49,7 @@ int main(int argc, char** argv) {
     }
     FileUtils::getInstance()->addSearchPath(assets);
 
-    DesktopGame game(options);
+    DesktopGame game(options, started);
     if (!game.Start())
         return 1;
     return game.Run();

@@ -7,6 +7,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item_sprite.h"
 #include "engine/scene/sprite.h"
+#include "engine/scene/texture2d.h"
 #include "ui/my_menu_item.h"
 
 #include <algorithm>
@@ -381,6 +382,11 @@ void MainMenuLayer::OnShow() {
 void MainMenuLayer::OnHide() {
     CommonLayer::OnHide();
     unscheduleUpdate();
+    // Full-screen pictures (22 and 13 MB) nothing shows while the game runs; read again on
+    // the way back.
+    for (Sprite* picture : {m_pBackgroundSprite, m_pAboutSprite})
+        if (picture != nullptr && picture->getTexture() != nullptr)
+            picture->getTexture()->unload();
 }
 
 void MainMenuLayer::ShowMenu(int page, bool now) {

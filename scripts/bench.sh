@@ -40,6 +40,20 @@ else
   run render_bench
 fi
 
+# The real game as a player's machine runs it: start-up, memory and window frames on 2 cores,
+# headless and in windows on a virtual display (scripts/game_bench.py).
+if [ -x "$build/desktop/zorblet" ]; then
+  echo "bench: running the real game (scripts/game_bench.py)" >&2
+  if ! python3 "$(dirname "$0")/game_bench.py" "$build/desktop/zorblet" "$out/game.json" \
+      > "$out/game.txt" 2>&1; then
+    echo "bench: the real game's figures are incomplete (see $out/game.txt)" >&2
+    status=1
+  fi
+else
+  echo "bench: $build/desktop/zorblet was not built" >&2
+  status=1
+fi
+
 # The simulator as a program: every level, no trace, no input (each run ends at its first
 # failure or its end), frames per second of wall time including start-up of each process.
 sim="$build/tools/sim/zorblet-sim"
@@ -140,7 +154,8 @@ def row(figure, value, unit, budget, ok):
 
 f = bench("frame_bench", "BM_PlayFrameDensestLevelNullBackend")
 art = f" ({f['label']})" if f and f.get("label") else ""
-row(f"play frame, densest level (W{int(f['world'])} L{int(f['level'])}), null backend, median{art}" if f
+row(f"play frame, densest level (W{int(f['world'])} L{int(f['level'])}, {int(f['runs_completed'])} whole "
+    f"scheduled runs), null backend, median{art}" if f
     else "play frame, densest level, null backend, median",
     f and f["median_us"], "us", "<= 20 us", lambda v: v <= 20)
 row("draw batches per play frame (most seen)", f and f["max_batches"], "", "<= 8", lambda v: v <= 8)
@@ -148,8 +163,8 @@ rows.append(("allocations per play frame / per restart", "see perf_allocation_te
 # The renderer comparison, both sides in one run: the densest play frame (the budget's scene),
 # the level selection page and a stress scene of 1500 game sprites; on the software renderer
 # and on a window's accelerated one.
-for suffix, scene in (("", "play frame"), ("LevelSelection", "level selection"),
-                      ("Stress", "stress scene")):
+for suffix, scene in (("", "play frame"), ("Moving", "play frame changing every frame"),
+                      ("LevelSelection", "level selection"), ("Stress", "stress scene")):
     r = bench("render_bench", "BM_BatchedRendererVsCopyExPerSprite" + suffix)
     row(f"batched renderer vs one SDL_RenderCopyEx per sprite, software, {scene}" +
         (f" ({int(r['sprites'])} sprites)" if r else ""),
@@ -157,8 +172,8 @@ for suffix, scene in (("", "play frame"), ("LevelSelection", "level selection"),
 r = bench("render_bench", "BM_BatchedRendererVsCopyExPerSpriteNoScaledCopies")
 row("  the same play frame, background scaled afresh every frame (no scaled copies)",
     r and r["speedup"], "x faster", "-", lambda v: None)
-for suffix, scene in (("", "play frame"), ("LevelSelection", "level selection"),
-                      ("Stress", "stress scene")):
+for suffix, scene in (("", "play frame"), ("Moving", "play frame changing every frame"),
+                      ("LevelSelection", "level selection"), ("Stress", "stress scene")):
     g = bench("render_bench", "BM_BatchedRendererVsCopyExPerSpriteOnAWindow" + suffix)
     if g and not g.get("error_occurred"):
         # A GL driver that rasterises on the CPU measures pixel fill on both sides (SDL's GL
@@ -179,14 +194,39 @@ row("  the same, median / worst play frame", s and s["median_us"] / 1000, "ms", 
 if s:
     rows[-1] = (rows[-1][0], f"{s['median_us'] / 1000:.2f} / {s['max_us'] / 1000:.2f} ms",
                 rows[-1][2], None)
-row("  the same, frames between attempts (fade, message), p99",
-    s and s.get("between_attempts_p99_us", 0) / 1000, "ms", "-", lambda v: None)
 st = bench("startup_bench", "BM_StartToFirstMenuFrame")
 row("start-up to the first menu frame, headless (mean)", st and st["real_time"], "ms", "<= 300 ms",
     lambda v: v <= 300)
 m = bench("memory_bench", "BM_PeakResidentMemoryPlayingWorld1")
 row("peak resident memory playing World 1 headless", m and m["peak_rss_mb"], "MB", "<= 200 MB",
     lambda v: v <= 200)
+# The real binary (scripts/game_bench.py), everything on 2 cores.
+g = extra("game") or {}
+def game_row(figure, key, field, unit, budget, ok, scale=1.0):
+    value = g.get(key, {}).get(field)
+    renderer = g.get(key, {}).get("renderer", "")
+    row(figure + (f" [{renderer}]" if renderer else ""), value and value * scale, unit, budget, ok)
+for key, where in (("startup_headless", "headless"), ("startup_window", "window (Xvfb)")):
+    game_row(f"zorblet: first menu frame, {where}, 2 cores, median", key, "menu_ms", "ms",
+             "<= 250 ms", lambda v: v <= 250)
+    game_row(f"zorblet: loading picture shown, {where}, 2 cores, median", key, "loading_ms", "ms",
+             "<= 100 ms", lambda v: v <= 100)
+game_row("zorblet: first menu frame, window forced to OpenGL (llvmpipe here), median",
+         "startup_window_gl", "menu_ms", "ms", "-", lambda v: None)
+for key, where in (("tour_headless", "headless 1024x768"), ("tour_headless_1080p", "headless 1920x1080"),
+                   ("tour_window", "window 1024x768"), ("tour_window_1080p", "window 1920x1080")):
+    game_row(f"zorblet: peak memory, a level of each world and back to the menus, {where}",
+             key, "peak_rss_mb", "MB", "<= 150 MB", lambda v: v <= 150)
+for key, where in (("tour_headless", "headless"), ("tour_window", "window")):
+    game_row(f"zorblet: memory growth in the menus from after world 1 to after world 3, {where}",
+             key, "growth_mb", "MB", "<= 5 MB", lambda v: v <= 5)
+game_row("zorblet: peak memory, the same, window forced to OpenGL 1024x768", "tour_window_gl",
+         "peak_rss_mb", "MB", "- (CPU rasteriser's textures)", lambda v: None)
+w1080 = g.get("tour_window_1080p", {})
+game_row("zorblet: 1920x1080 window play frames without a GPU, p99 (work per frame)",
+         "tour_window_1080p", "p99_ms", "ms", "<= 12 ms", lambda v: v <= 12)
+row("  the same, frames per second the work allows (1 / mean)",
+    w1080.get("mean_ms") and 1000.0 / w1080["mean_ms"], "fps", ">= 60 fps", lambda v: v >= 60)
 sim = bench("sim_bench", "BM_SimulatorPlayFramesPerSecond")
 row("zorblet-sim play, no trace, in-process", sim and sim["frames_per_second"], "frames/s",
     ">= 50,000 frames/s", lambda v: v >= 50000)

@@ -209,6 +209,10 @@ unsigned Gles2Backend::textureFor(Texture2D* texture) {
                   texture->getPath().c_str(), w, h);
         glDeleteTextures(1, &name);
         name = 0;
+    } else {
+        // The driver holds the pixels now; a picture from a file reads them again if it is
+        // ever uploaded anew.
+        texture->dropPixels();
     }
     m_textures[texture->getId()] = name;
     return name;

@@ -15,7 +15,8 @@ struct RenderVertex {
 };
 
 // Draws the renderer's batches. Backends keep their own copy of a texture, made on first use
-// and dropped when the texture is destroyed (textureDestroyed reaches every live backend).
+// and dropped when the texture is destroyed or unloaded (textureDestroyed reaches every live
+// backend).
 class RenderBackend {
 public:
     virtual ~RenderBackend();
@@ -28,7 +29,7 @@ public:
                            int vertexCount, const int* indices, int indexCount) = 0;
     virtual void endFrame() = 0;
 
-    // Called for every live backend when a texture goes away.
+    // Called for every live backend when a texture goes away or lets go of its pixels.
     static void textureDestroyed(uint64_t textureId);
 
 protected:

@@ -71,9 +71,14 @@ ScaledCopyCache::Row ScaledCopyCache::row(int slotIndex, int y, const Texels& so
 }
 
 void ScaledCopyCache::forget(uint64_t texture) {
+    // Its storage goes too: a texture goes away or lets go of its pixels when a world or a menu
+    // is left, not from one frame to the next, so this costs no steady frame an allocation.
     for (Slot& slot : m_slots)
-        if (slot.used && slot.key.texture == texture)
+        if (slot.used && slot.key.texture == texture) {
             slot.used = false;
+            slot.texels = std::vector<uint32_t>();
+            slot.rows = std::vector<uint8_t>();
+        }
     auto gone = [texture](const Key& k) { return k.texture == texture; };
     m_iSeen = static_cast<int>(std::remove_if(m_seen, m_seen + m_iSeen, gone) - m_seen);
     m_iSeenBefore = static_cast<int>(

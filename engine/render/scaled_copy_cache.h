@@ -47,7 +47,8 @@ public:
     int find(const Key& key);
     // Row `y` of the copy in `slot`, sampled from `texels` the first time it is asked for.
     Row row(int slot, int y, const Texels& texels);
-    // Drops every copy of a texture that is going away.
+    // Drops every copy of a texture that is going away or letting go of its pixels, storage
+    // and all.
     void forget(uint64_t texture);
 
 private:

@@ -148,6 +148,8 @@ SDL_Texture* SdlRenderBackend::textureFor(Texture2D* texture) {
     SDL_UpdateTexture(sdlTexture, nullptr, texture->getPixels().data(),
                       texture->getPixelsWide() * 4);
     SDL_SetTextureScaleMode(sdlTexture, m_bSmooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (m_bDropPixelsAfterUpload)
+        texture->dropPixels();
     m_textures[texture->getId()] = sdlTexture;
     return sdlTexture;
 }

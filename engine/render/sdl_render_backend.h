@@ -34,6 +34,9 @@ protected:
     // Quads whose texture runs a quarter turn from the screen are drawn as lone triangles
     // (the software renderer's quad shortcut ignores the turn).
     void setSplitTurnedQuads(bool split) { m_bSplitTurnedQuads = split; }
+    // Textures that can read their pixels again let go of them once uploaded (the renderer
+    // keeps its own copy).
+    void setDropPixelsAfterUpload(bool drop) { m_bDropPixelsAfterUpload = drop; }
     void destroyRenderer();
     void forgetTexture(uint64_t textureId) override;
     // Lone triangles (three vertices each, no indices), drawn now rather than queued.
@@ -48,5 +51,6 @@ private:
     SDL_Renderer* m_pRenderer = nullptr;
     bool m_bSmooth = false;
     bool m_bSplitTurnedQuads = false;
+    bool m_bDropPixelsAfterUpload = false;
     std::unordered_map<uint64_t, SDL_Texture*> m_textures;
 };

@@ -7,31 +7,46 @@
 #include <SDL2/SDL_image.h>
 
 SoftwareBackend::SoftwareBackend(int width, int height) {
-    if (width <= 0 || height <= 0) {
-        engineLog("software renderer: bad size %dx%d", width, height);
-        return;
-    }
-    m_pSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (m_pSurface == nullptr) {
-        engineLog("software renderer: no %dx%d surface: %s", width, height, SDL_GetError());
-        return;
-    }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(m_pSurface);
-    if (renderer == nullptr)
-        engineLog("software renderer: %s", SDL_GetError());
-    setSdlRenderer(renderer);
     setSplitTurnedQuads(true);
     m_rasterizer.setCache(&m_scaledCopies);
-    if (renderer != nullptr)
-        m_rasterizer.setTarget(static_cast<uint8_t*>(m_pSurface->pixels), m_pSurface->w,
-                               m_pSurface->h, m_pSurface->pitch);
+    resize(width, height);
 }
 
 SoftwareBackend::~SoftwareBackend() {
+    releaseSurface();
+}
+
+void SoftwareBackend::releaseSurface() {
     // The renderer draws into the surface: it goes first.
     destroyRenderer();
     if (m_pSurface != nullptr)
         SDL_FreeSurface(m_pSurface);
+    m_pSurface = nullptr;
+    m_rasterizer.setTarget(nullptr, 0, 0, 0);
+}
+
+bool SoftwareBackend::resize(int width, int height) {
+    if (m_pSurface != nullptr && m_pSurface->w == width && m_pSurface->h == height)
+        return true;
+    releaseSurface();
+    if (width <= 0 || height <= 0) {
+        engineLog("software renderer: bad size %dx%d", width, height);
+        return false;
+    }
+    m_pSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (m_pSurface == nullptr) {
+        engineLog("software renderer: no %dx%d surface: %s", width, height, SDL_GetError());
+        return false;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(m_pSurface);
+    if (renderer == nullptr) {
+        engineLog("software renderer: %s", SDL_GetError());
+        return false;
+    }
+    setSdlRenderer(renderer);
+    m_rasterizer.setTarget(static_cast<uint8_t*>(m_pSurface->pixels), m_pSurface->w, m_pSurface->h,
+                           m_pSurface->pitch);
+    return true;
 }
 
 void SoftwareBackend::beginFrame(const Color4B& clearColor) {

@@ -18,6 +18,10 @@ public:
     SoftwareBackend(int width, int height);
     ~SoftwareBackend() override;
 
+    // Draws into a new surface of this size from the next frame on (the same size: nothing
+    // changes); false, with nothing drawn until a good size, when it cannot be made.
+    bool resize(int width, int height);
+
     void beginFrame(const Color4B& clearColor) override;
     void drawBatch(Texture2D* texture, const BlendFunc& blend, const RenderVertex* vertices,
                    int vertexCount, const int* indices, int indexCount) override;
@@ -36,6 +40,7 @@ protected:
     void forgetTexture(uint64_t textureId) override;
 
 private:
+    void releaseSurface();
     // Draws one primitive (three or four corners) SDL's way, as lone triangles.
     void drawThroughSdl(Texture2D* texture, const BlendFunc& blend,
                         const RenderVertex* const* corners, int count);

@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <png.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +21,21 @@ namespace {
 
 std::atomic<uint64_t> g_nextTextureId{1};
 float g_defaultContentScale = 1.0f;
+
+// Pixel buffers of pictures are megabytes: backed by huge pages where the system allows, the
+// first touch of each costs one page fault instead of hundreds (a good part of start-up).
+void reserveFreshPixels(std::vector<uint8_t>& pixels, size_t bytes) {
+    pixels.clear();
+    pixels.reserve(bytes);
+#if defined(MADV_HUGEPAGE)
+    constexpr uintptr_t kHuge = uintptr_t{2} << 20;
+    const auto start = reinterpret_cast<uintptr_t>(pixels.data());
+    const uintptr_t first = (start + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t last = (start + bytes) & ~(kHuge - 1);
+    if (bytes >= kHuge && last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+}
 
 // Larger pictures than any backend can hold are refused before their pixels are allocated.
 constexpr png_uint_32 kMaxPngSide = 16384;
@@ -84,6 +100,7 @@ bool readPngRows(png_structp png, png_infop info, std::vector<uint8_t>& pixels, 
     const size_t rowBytes = static_cast<size_t>(w) * 4;
     if (png_get_rowbytes(png, info) != rowBytes)
         png_error(png, "unsupported pixel layout");
+    reserveFreshPixels(pixels, rowBytes * h);
     pixels.resize(rowBytes * h);
     for (int pass = 0; pass < passes; ++pass)
         for (png_uint_32 y = 0; y < h; ++y)
@@ -299,9 +316,11 @@ Texture2D* Texture2D::createWithFileContents(FileContents&& contents, const std:
     auto* texture = new Texture2D();
     texture->m_iWidth = contents.width;
     texture->m_iHeight = contents.height;
+    texture->m_sourceFile = path;
     if (contents.pixelsDeferred) {
-        texture->m_pendingFile = path;
-        texture->m_uPendingOffset = contents.pixelOffset;
+        texture->m_bPvr = true;
+        texture->m_uPvrPixelOffset = contents.pixelOffset;
+        texture->m_bPixelsLoaded = false;
     } else {
         texture->m_pixels = std::move(contents.pixels);
         texture->m_pixels.resize(static_cast<size_t>(contents.width) * contents.height * 4);
@@ -310,31 +329,53 @@ Texture2D* Texture2D::createWithFileContents(FileContents&& contents, const std:
     return texture;
 }
 
-void Texture2D::readPendingPixels() const {
+void Texture2D::readPixelsFromFile() const {
     const size_t bytes = static_cast<size_t>(m_iWidth) * m_iHeight * 4;
-    m_pixels.assign(bytes, 0);
-    bool read = false;
-    if (FileUtils::getInstance()->isAssetPath(m_pendingFile)) {
-        std::vector<uint8_t> data;
-        read = FileUtils::getInstance()->getDataFromFile(m_pendingFile, data) &&
-               data.size() >= m_uPendingOffset + bytes;
-        if (read)
-            std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(m_uPendingOffset), bytes,
-                        m_pixels.begin());
+    m_bPixelsLoaded = true;
+    bool ok = false;
+    if (m_bPvr) {
+        reserveFreshPixels(m_pixels, bytes);
+        m_pixels.resize(bytes);
+        if (FileUtils::getInstance()->isAssetPath(m_sourceFile)) {
+            std::vector<uint8_t> data;
+            ok = FileUtils::getInstance()->getDataFromFile(m_sourceFile, data) &&
+                 data.size() >= m_uPvrPixelOffset + bytes;
+            if (ok)
+                std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(m_uPvrPixelOffset), bytes,
+                            m_pixels.begin());
+        } else {
+            std::ifstream in(m_sourceFile, std::ios::binary);
+            in.seekg(static_cast<std::streamoff>(m_uPvrPixelOffset));
+            in.read(reinterpret_cast<char*>(m_pixels.data()), static_cast<std::streamsize>(bytes));
+            ok = in && static_cast<size_t>(in.gcount()) == bytes;
+        }
     } else {
-        std::ifstream in(m_pendingFile, std::ios::binary);
-        in.seekg(static_cast<std::streamoff>(m_uPendingOffset));
-        in.read(reinterpret_cast<char*>(m_pixels.data()), static_cast<std::streamsize>(bytes));
-        read = in && static_cast<size_t>(in.gcount()) == bytes;
+        FileContents contents = readFile(m_sourceFile);
+        ok = contents.ok && !contents.undecoded && contents.width == m_iWidth &&
+             contents.height == m_iHeight;
+        if (ok)
+            m_pixels = std::move(contents.pixels);
     }
-    if (!read) {
+    if (!ok) {
         engineLog("texture \"%s\": pixels cannot be read (the file changed since it was "
                   "opened); drawn transparent",
-                  m_pendingFile.c_str());
-        std::fill(m_pixels.begin(), m_pixels.end(), 0);
+                  m_sourceFile.c_str());
+        m_pixels.assign(bytes, 0);
     }
-    m_pendingFile.clear();
-    m_pendingFile.shrink_to_fit();
+}
+
+void Texture2D::dropPixels() {
+    if (!canReloadPixels() || !m_bPixelsLoaded)
+        return;
+    m_pixels = std::vector<uint8_t>();
+    m_bPixelsLoaded = false;
+}
+
+void Texture2D::unload() {
+    if (!canReloadPixels())
+        return;
+    dropPixels();
+    RenderBackend::textureDestroyed(m_uId);
 }
 
 bool Texture2D::init(Image&& image) {

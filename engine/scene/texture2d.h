@@ -9,12 +9,14 @@
 
 struct Image;
 
-// An image kept CPU-side as RGBA8888 (rows top to bottom). Backends create their own GPU or
-// surface copy lazily on first draw and drop it when the texture goes away. The pixels never
-// change after creation. A texture made from a PVR file knows its size from the header and
-// reads its pixels on first use (an upload, a pixel query): full-screen pictures cost nothing
-// until something draws them for real. The content scale is texels per point: art drawn at twice
-// its size has scale 2, so its sprites keep their sizes in points.
+// An image as RGBA8888 (rows top to bottom). Backends create their own GPU or surface copy
+// lazily on first draw and drop it when the texture goes away. The pixels never change after
+// creation. A texture made from a PVR file knows its size from the header and reads its
+// pixels on first use (an upload, a pixel query): full-screen pictures cost nothing until
+// something draws them for real. A texture loaded from a file can also let go of its pixels
+// (a GPU backend that holds its own copy, a picture nothing shows for now) and reads them
+// again from the file when they are next needed. The content scale is texels per point: art
+// drawn at twice its size has scale 2, so its sprites keep their sizes in points.
 class Texture2D : public Ref {
 public:
     // Takes the pixels of `image`; null when the image is empty or its buffer is too short.
@@ -66,12 +68,19 @@ public:
     static void setDefaultContentScale(float scale);
     static float getDefaultContentScale();
     const std::vector<uint8_t>& getPixels() const {
-        if (!m_pendingFile.empty())
-            readPendingPixels();
+        if (!m_bPixelsLoaded)
+            readPixelsFromFile();
         return m_pixels;
     }
-    // False while a PVR file's pixels are still unread.
-    bool hasPixels() const { return m_pendingFile.empty(); }
+    // False while the pixels are still (or again) only in the file.
+    bool hasPixels() const { return m_bPixelsLoaded; }
+    // Whether the pixels can be read again from the file they came from (PNG and PVR files).
+    bool canReloadPixels() const { return !m_sourceFile.empty(); }
+    // Frees the CPU copy of the pixels when they can be read again; backends keep theirs.
+    void dropPixels();
+    // Frees the pixels and every backend's copy when the pixels can be read again: a picture
+    // that nothing will show for a while costs no memory until it is drawn again.
+    void unload();
     // Colour of one texel, (0, 0) the top-left; transparent black outside the image.
     Color4B getPixel(int x, int y) const;
     // The file name it was loaded from (cache key), "" for textures made in code.
@@ -84,17 +93,21 @@ public:
 
 protected:
     Texture2D();
-    // Reads the deferred pixels; a file gone or cut short since its header was checked gives
-    // transparent pixels and a logged error.
-    void readPendingPixels() const;
+    // Reads the pixels from the file; a file gone, cut short or changed since it was first read
+    // gives transparent pixels and a logged error.
+    void readPixelsFromFile() const;
 
     int m_iWidth = 0;
     int m_iHeight = 0;
     float m_fContentScale = 1.0f;
-    // Filled on first use while m_pendingFile names the file they are still in.
+    // Filled from m_sourceFile on first use while m_bPixelsLoaded is false.
     mutable std::vector<uint8_t> m_pixels;
-    mutable std::string m_pendingFile;
-    uint64_t m_uPendingOffset = 0;
+    mutable bool m_bPixelsLoaded = true;
+    // The file the pixels come from ("" for pictures made in code or from memory); a PVR
+    // file's raw pixels start at m_uPvrPixelOffset, anything else is decoded again.
+    std::string m_sourceFile;
+    bool m_bPvr = false;
+    uint64_t m_uPvrPixelOffset = 0;
     std::string m_path;
     uint64_t m_uId = 0;
 };

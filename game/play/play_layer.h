@@ -187,6 +187,8 @@ public:
 
     // --- screen -----------------------------------------------------------------------------
     void PrepareWorldBackground();
+    // Lets go of the shown world's background pictures (read again when next drawn).
+    void UnloadWorldBackground();
     void UpdateWorldBackground();
     void RefreshHUD();
     // The design screen the HUD, messages, menus and background are laid out on, and the

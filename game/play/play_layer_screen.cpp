@@ -8,6 +8,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_batch_node.h"
+#include "engine/scene/texture2d.h"
 #include "game/play/play_layer.h"
 #include "game/play/play_services.h"
 #include "game/world/ground.h"
@@ -394,6 +395,15 @@ void PlayLayer::CreateWorldBackground() {
     }
 }
 
+void PlayLayer::UnloadWorldBackground() {
+    if (!m_pWorldBackground)
+        return;
+    // A piece and its repeat share one texture.
+    for (int i = 0; i < 3; ++i)
+        if (Texture2D* texture = m_pWorldBackground[i]->getTexture())
+            texture->unload();
+}
+
 Sprite* PlayLayer::GetBackgroundPiece(int world, int piece, bool copy) const {
     if (world < 0 || world > 2 || piece < 1 || piece > 3)
         return nullptr;
@@ -432,6 +442,8 @@ void PlayLayer::OnShow() {
 void PlayLayer::OnHide() {
     GameLayer::OnHide();
     m_pHUDNode->setVisible(false);
+    // The menus do not show the world's pictures (8 MB each); the next level reads them again.
+    UnloadWorldBackground();
     m_iPreviousMenu = -1;
     m_iMenu = -1;
     if (AppConfig::Instance()->getEnableBannerAds())
@@ -601,6 +613,7 @@ void PlayLayer::PrepareWorldBackground() {
                 m_pWorldBackground[i]->setVisible(false);
                 m_pWorldBackgroundRepeats[i]->setVisible(false);
             }
+        UnloadWorldBackground();
         const bool valid = IsValidWorldIndex(m_iWorld);
         m_pWorldBackground = valid ? m_pBackgroundPieces[m_iWorld] : nullptr;
         m_pWorldBackgroundRepeats = valid ? m_pBackgroundRepeats[m_iWorld] : nullptr;

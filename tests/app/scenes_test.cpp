@@ -15,6 +15,8 @@
 #include "engine/core/view.h"
 #include "engine/platform/user_default.h"
 #include "engine/scene/sprite.h"
+#include "engine/scene/texture2d.h"
+#include "engine/scene/texture_cache.h"
 #include "engine/testing/harness.h"
 #include "game/play/play_layer.h"
 
@@ -99,9 +101,14 @@ protected:
         std::filesystem::remove_all(m_dir);
     }
 
-    void StartHarness() {
+    // Without art unless asked: most cases are about the logic, not the pictures.
+    void StartHarness(Harness::Backend backend = Harness::Backend::Null, bool withArt = false) {
+        m_harness.reset();
         Harness::Options options;
+        options.backend = backend;
         options.writablePath = m_dir + "/";
+        if (withArt)
+            options.searchPaths = {ZORBLET_ASSETS_DIR};
         m_harness = std::make_unique<Harness>(options);
         m_pView = m_harness->getView();
         m_pAudio = m_harness->getAudio();
@@ -146,7 +153,10 @@ TEST_F(AppTest, StartShowsTheLoadingPictureThenTheMenuWithoutInput) {
     ASSERT_EQ(loading->getChildrenCount(), 1u);
     EXPECT_EQ(loading->getChildren()[0], loading->GetLoadingLayer());
     EXPECT_EQ(loading->GetLoadingLayer()->GetAlign(), EAlign_Center);
-    EXPECT_TRUE(manager->IsInitialised()) << "the first frame update initialises";
+    EXPECT_FALSE(manager->IsInitialised()) << "the picture is drawn before the heavy work";
+
+    Frames(1);
+    EXPECT_TRUE(manager->IsInitialised()) << "the second frame update initialises";
     EXPECT_FALSE(manager->IsSceneRunning(ESceneId_Menu)) << "the switch waits for the next frame";
 
     Frames(1);
@@ -392,6 +402,44 @@ TEST_F(AppTest, PlayLevelSelectsTheLevelAndItsWorldsMusic) {
     EXPECT_FLOAT_EQ(AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.4f);
 }
 
+// Full-screen pictures hold their pixels only while something shows them: the loading picture
+// after start-up, the menu's pictures while a level runs, a world's background in the menus
+// and in the other worlds. Drawn again, they are read again.
+TEST_F(AppTest, PicturesNothingShowsLetGoOfTheirPixels) {
+    StartHarness(Harness::Backend::Software, true);
+    GameManager* manager = StartToMenu();
+    ASSERT_TRUE(manager->IsSceneRunning(ESceneId_Menu));
+    TextureCache* cache = TextureCache::getInstance();
+    auto held = [cache](const char* name) {
+        Texture2D* t = cache->getTextureForKey(name);
+        return t != nullptr && t->hasPixels();
+    };
+    ASSERT_NE(cache->getTextureForKey("loading.pvr"), nullptr);
+    EXPECT_FALSE(held("loading.pvr"));
+    EXPECT_TRUE(held("ui_background.pvr"));
+
+    struct Step {
+        int world; // -1: back to the menus
+        std::vector<const char*> held, released;
+    };
+    const Step steps[] = {
+        {0, {"bg01_1.pvr"}, {"ui_background.pvr", "credits.pvr", "bg02_1.pvr"}},
+        {1, {"bg02_1.pvr", "bg02_2.pvr"}, {"bg01_1.pvr", "bg01_2.pvr", "ui_background.pvr"}},
+        {-1, {"ui_background.pvr"}, {"bg01_1.pvr", "bg02_1.pvr", "bg02_2.pvr"}},
+        {2, {"bg03_1.pvr"}, {"bg02_1.pvr", "ui_background.pvr"}},
+    };
+    for (const Step& step : steps) {
+        if (step.world < 0)
+            manager->RunSceneWithId(ESceneId_Menu, -1);
+        else
+            manager->PlayLevel(step.world, 1);
+        Frames(3);
+        for (const char* name : step.held)
+            EXPECT_TRUE(held(name)) << name << " in world " << step.world + 1;
+        for (const char* name : step.released)
+            EXPECT_FALSE(held(name)) << name << " in world " << step.world + 1;
+    }
+}
 
 TEST_F(AppTest, GameMusicWithoutAWorldOnlySetsTheVolume) {
     GameManager* manager = StartToMenu();

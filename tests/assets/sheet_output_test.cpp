@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -41,6 +42,11 @@ TEST_P(SheetOutput, MetadataNamesItsTextureWithTheTexturesRealSize) {
     // Keeps the sheets loadable on phones.
     EXPECT_LE(png.m_iWidth, 4096);
     EXPECT_LE(png.m_iHeight, 4096);
+    // No empty rows kept below the lowest frame (its border and a few rows of rounding).
+    int lowest = 0;
+    for (const auto& [name, f] : m_sheet.m_frames)
+        lowest = std::max(lowest, f.m_iY + (f.m_bRotated ? f.m_iWidth : f.m_iHeight) + 1);
+    EXPECT_LE(png.m_iHeight - lowest, 8) << "the lowest frame ends at row " << lowest;
 }
 
 TEST_P(SheetOutput, HoldsExactlyTheTablesFramesAtTheContentSize) {

@@ -12,9 +12,10 @@
 namespace {
 
 CommandLineResult Parse(std::vector<const char*> args, CommandLineOptions& options,
-                        std::string& error) {
+                        std::string& error, const char* rendererFromEnvironment = nullptr) {
     args.insert(args.begin(), "zorblet");
-    return ParseCommandLine(static_cast<int>(args.size()), args.data(), options, error);
+    return ParseCommandLine(static_cast<int>(args.size()), args.data(), options, error,
+                            rendererFromEnvironment);
 }
 
 TEST(CommandLine, AcceptsEveryOption) {
@@ -34,6 +35,37 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/z");
     EXPECT_EQ(o.frames, 900);
     EXPECT_EQ(o.screenshot, "shot%d.png");
+}
+
+// The option wins over ZORBLET_RENDERER, which wins over auto; a bad environment value is an
+// error naming the variable.
+TEST(CommandLine, TheRendererComesFromTheOptionThenTheEnvironment) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* environment;
+        WindowRenderer expected;
+    };
+    const Case cases[] = {
+        {{}, nullptr, WindowRenderer::Auto},
+        {{}, "", WindowRenderer::Auto},
+        {{}, "software", WindowRenderer::Software},
+        {{"--renderer", "gpu"}, "software", WindowRenderer::Gpu},
+        {{"--renderer", "auto"}, "gpu", WindowRenderer::Auto},
+    };
+    for (const Case& c : cases) {
+        CommandLineOptions o;
+        std::string error;
+        ASSERT_EQ(Parse(c.args, o, error, c.environment), CommandLineResult::Run) << error;
+        EXPECT_EQ(o.renderer, c.expected) << (c.environment ? c.environment : "unset");
+    }
+    CommandLineOptions o;
+    std::string error;
+    EXPECT_EQ(Parse({}, o, error, "vulkan"), CommandLineResult::Error);
+    EXPECT_EQ(error.rfind("ZORBLET_RENDERER: 'vulkan'", 0), 0u) << error;
+    ASSERT_EQ(Parse({"--tour", "--data-dir", "/tmp/z", "--timings"}, o, error),
+              CommandLineResult::Run)
+        << error;
+    EXPECT_TRUE(o.tour && o.timings);
 }
 
 TEST(CommandLine, HelpStopsParsing) {
@@ -65,6 +97,10 @@ TEST(CommandLine, BadValuesNameTheOption) {
         {{"--screenshot", "shot.png"}, "--screenshot"},
         {{"--screenshot", "shot.png", "--autoplay", "--frames", "10"}, "--screenshot"},
         {{"--speed"}, "--speed"},
+        {{"--renderer", "opengl"}, "--renderer"},
+        {{"--renderer"}, "--renderer"},
+        {{"--tour"}, "--tour"},
+        {{"--tour", "--data-dir", "/tmp/z", "--world", "1", "--level", "1"}, "--tour"},
     };
     for (const Case& c : cases) {
         CommandLineOptions o;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# End to end on a virtual display: the real binary with the GPU backend in a window, driven
-# by xdotool like a player, under a window manager (fullscreen is the window manager's to
-# give). Exit 77 (skipped) when Xvfb, xdotool or openbox is missing.
+# End to end on a virtual display: the real binary in a window (drawn by the renderer the game
+# picks there: its own rasteriser where the only OpenGL is a CPU one), driven by xdotool like a
+# player, under a window manager (fullscreen is the window manager's to give). Exit 77
+# (skipped) when Xvfb, xdotool or openbox is missing.
 set -uo pipefail
 game=$1
 work=$(mktemp -d /tmp/zorblet-e2e-XXXXXX)

@@ -567,3 +567,55 @@ TEST(TextureCache, AMissingPvrIsFoundAsThePngOfTheSameName) {
     FileUtils::destroyInstance();
     AutoreleasePool::getInstance()->clear();
 }
+
+// A texture from a file can let go of its pixels and reads the same ones again when they are
+// next asked for; one made in memory has nowhere to read them from and keeps them. A file
+// that changed in the meantime gives transparent pixels and a log line naming it.
+TEST(Texture2D, FileTexturesLetGoOfTheirPixelsAndReadTheSameOnesAgain) {
+    TempDir dir;
+    FileUtils::getInstance()->setSearchPaths({dir.path()});
+    TextureCache* cache = TextureCache::getInstance();
+    auto pattern = [](int x, int y) {
+        return Color4B(static_cast<uint8_t>(x * 9), static_cast<uint8_t>(y * 7), 200,
+                       static_cast<uint8_t>(x + y));
+    };
+    ASSERT_TRUE(writePng(dir / "sheet.png", makeImage(20, 12, pattern)));
+    PvrFields f;
+    f.width = 3;
+    f.height = 2;
+    writeFile(dir / "picture.pvr", makePvr(f, 6));
+
+    for (const char* name : {"sheet.png", "picture.pvr"}) {
+        Texture2D* t = cache->addImage(name);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_TRUE(t->canReloadPixels()) << name;
+        const std::vector<uint8_t> before = t->getPixels();
+        for (bool unload : {false, true}) {
+            if (unload)
+                t->unload();
+            else
+                t->dropPixels();
+            EXPECT_FALSE(t->hasPixels()) << name;
+            EXPECT_EQ(t->getPixels(), before) << name;
+            EXPECT_TRUE(t->hasPixels()) << name;
+        }
+    }
+
+    Texture2D* made = Texture2D::createWithImage(makeImage(4, 4, pattern));
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->canReloadPixels());
+    made->unload();
+    made->dropPixels();
+    EXPECT_TRUE(made->hasPixels());
+    EXPECT_EQ(made->getPixel(3, 2), pattern(3, 2));
+
+    Texture2D* sheet = cache->addImage("sheet.png");
+    sheet->dropPixels();
+    ASSERT_TRUE(writePng(dir / "sheet.png", makeImage(5, 5, pattern)));
+    LogCapture log;
+    EXPECT_EQ(sheet->getPixel(3, 2), Color4B(0, 0, 0, 0));
+    EXPECT_EQ(sheet->getPixels().size(), 20u * 12u * 4u);
+    EXPECT_TRUE(log.contains("sheet.png")) << (log.lines().empty() ? "" : log.lines()[0]);
+    cache->removeAllTextures();
+    AutoreleasePool::getInstance()->clear();
+}

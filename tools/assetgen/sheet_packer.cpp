@@ -49,6 +49,11 @@ void SheetPacker::Add(const std::string& name, Image image) {
     m_entries.push_back(std::move(e));
 }
 
+namespace {
+// The page's height after its empty rows are cut is a multiple of this.
+constexpr int kRowStep = 8;
+} // namespace
+
 bool SheetPacker::Pack(const std::string& sheetName, int maxSize) {
     std::vector<stbrp_rect> rects(m_entries.size());
     for (size_t i = 0; i < m_entries.size(); ++i) {
@@ -80,6 +85,12 @@ bool SheetPacker::Pack(const std::string& sheetName, int maxSize) {
     // stb_rect_pack reorders the rectangles; put them back in the order they were added.
     std::sort(rects.begin(), rects.end(),
               [](const stbrp_rect& a, const stbrp_rect& b) { return a.id < b.id; });
+    // A page that just spilled over a doubled height is mostly empty rows: they go (a sheet's
+    // pixels are held for the whole run). Every backend takes any height.
+    int used = 0;
+    for (const stbrp_rect& r : rects)
+        used = std::max(used, r.y + r.h);
+    height = std::min(height, (used + kRowStep - 1) / kRowStep * kRowStep);
 
     m_atlas.m_iWidth = width;
     m_atlas.m_iHeight = height;

@@ -14,8 +14,9 @@ struct PackedFrame {
 };
 
 // Trims transparent edges off each frame and packs them into the smallest power-of-two
-// page that holds them all. Every frame gets a one-pixel copy of its border around it so
-// that filtering at the edge of a tile never pulls in a neighbour's colour.
+// page that holds them all, without the empty rows below the lowest frame. Every frame gets a
+// one-pixel copy of its border around it so that filtering at the edge of a tile never pulls in a
+// neighbour's colour.
 class SheetPacker {
 public:
     void Add(const std::string& name, Image image);
