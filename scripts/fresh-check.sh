@@ -9,14 +9,14 @@
 # FRESH_MAX_AGE_DAYS (default 7). Every run starts from an untouched copy of it (an overlay
 # whose upper layer is thrown away), so nothing a previous run installed can hide a missing
 # install step. Mounts live in a private mount namespace and go away with it, even when the
-# script is killed. Logs go to build-fresh/ in the work tree.
+# script is killed. Logs go to FRESH_LOGS (default build-fresh/ in the work tree).
 #   FRESH_JOBS=N  build and test jobs inside the root (default: nproc)
 #   FRESH_KEEP=1  keep the run's upper layer for a look afterwards
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [[ $(id -u) -ne 0 ]]; then
-    exec sudo --preserve-env=FRESH_CACHE,FRESH_MAX_AGE_DAYS,FRESH_REF,FRESH_JOBS,FRESH_KEEP \
+    exec sudo --preserve-env=FRESH_CACHE,FRESH_MAX_AGE_DAYS,FRESH_REF,FRESH_JOBS,FRESH_KEEP,FRESH_LOGS \
         bash "$0" "$@"
 fi
 if [[ -z ${ZORBLET_FRESH_NAMESPACE:-} ]]; then
@@ -30,7 +30,7 @@ ref=${FRESH_REF:-HEAD}
 jobs=${FRESH_JOBS:-$(nproc)}
 suite=bookworm
 include=git,make,ca-certificates
-logs=$PWD/build-fresh
+logs=$(realpath -m "${FRESH_LOGS:-build-fresh}")
 commit=$(git rev-parse --verify "$ref^{commit}")
 mkdir -p "$cache" "$logs"
 
@@ -54,7 +54,7 @@ step() {
     shift
     "$@" > "$logs/$name.log" 2>&1 || status=$?
     local result=ok
-    if (( status != 0 )); then result="FAILED (exit $status, see build-fresh/$name.log)"; fi
+    if (( status != 0 )); then result="FAILED (exit $status, see $logs/$name.log)"; fi
     printf 'fresh-check: %-22s %5ss  %s\n' "$name" $((SECONDS - start)) "$result"
     if (( status != 0 )); then
         tail -n 40 "$logs/$name.log" | sed 's/^/    /'
