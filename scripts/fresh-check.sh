@@ -57,7 +57,7 @@ step() {
     if (( status != 0 )); then result="FAILED (exit $status, see $logs/$name.log)"; fi
     printf 'fresh-check: %-22s %5ss  %s\n' "$name" $((SECONDS - start)) "$result"
     if (( status != 0 )); then
-        tail -n 40 "$logs/$name.log" | sed 's/^/    /'
+        tail -n 40 "$logs/$name.log" | cut -c1-300 | sed 's/^/    /'
         failed=1
     fi
     return $status
