@@ -89,7 +89,13 @@ fi
 flock -u 9
 
 # --- this run's root: the base under a throw-away upper layer ---
-run=$(mktemp -d "$cache/run.XXXXXX")
+# Upper layers of runs that were killed before they could clean up.
+for old in "$cache"/run.*; do
+    pid=${old##*.}
+    if [[ $pid =~ ^[0-9]+$ ]] && ! kill -0 "$pid" 2> /dev/null; then rm -rf "$old"; fi
+done
+run=$cache/run.$$
+rm -rf "$run"
 root=$run/root
 cleanup() {
     umount -R "$root" 2> /dev/null || true
