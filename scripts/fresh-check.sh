@@ -92,14 +92,24 @@ flock -u 9
 # Upper layers of runs that were killed before they could clean up.
 for old in "$cache"/run.*; do
     pid=${old##*.}
-    if [[ $pid =~ ^[0-9]+$ ]] && ! kill -0 "$pid" 2> /dev/null; then rm -rf "$old"; fi
+    if [[ $pid =~ ^[0-9]+$ ]] && ! kill -0 "$pid" 2> /dev/null; then
+        rm -rf --one-file-system "$old"
+    fi
 done
 run=$cache/run.$$
 rm -rf "$run"
 root=$run/root
+# The root holds the machine's own /dev: the upper layer is removed only once nothing is
+# mounted there any more, and never across into another file system.
 cleanup() {
-    umount -R "$root" 2> /dev/null || true
-    if [[ -z ${FRESH_KEEP:-} ]]; then rm -rf "$run"; else echo "fresh-check: kept $run"; fi
+    umount -R "$root" 2> /dev/null || umount -R --lazy "$root" 2> /dev/null || true
+    if [[ -n ${FRESH_KEEP:-} ]]; then
+        echo "fresh-check: kept $run"
+    elif findmnt -rn -o TARGET | grep -q "^$root"; then
+        echo "fresh-check: $root is still mounted; $run left in place" >&2
+    else
+        rm -rf --one-file-system "$run"
+    fi
 }
 trap cleanup EXIT
 mkdir -p "$run/upper" "$run/work" "$root"
