@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer programs in their own clang tree and runs each for FUZZ_SECONDS
-# (default 60), FUZZ_PARALLEL at a time (default 1, at most 6). Each run starts from the seeds
-# in fuzz/corpus/<name>/ plus what earlier runs found (build-fuzz/corpus/<name>/). Prints the
-# executions, time and crashes per program; exits 1 when any program crashed.
+# (default 60), FUZZ_PARALLEL at a time (default 1, at most 6). Each run first replays the
+# committed inputs (fuzz/corpus/<name>/, fuzz/regressions/<name>/) and what earlier runs found
+# (build-fuzz/corpus/<name>/, where new finds go: grown corpora stay out of the repo). Prints
+# the executions, time and crashes per program; exits 1 when any program crashed or the build
+# failed.
 #   FUZZ_TARGETS="pvr bitmap_font"  runs only those programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,12 +35,14 @@ run_one() {
     local work="$FUZZ_BUILD/corpus/$name" out="$FUZZ_BUILD/runs/$name"
     rm -rf "$out"
     mkdir -p "$work" "$out/crashes"
-    local seeds="fuzz/corpus/$name"
-    [[ -d $seeds ]] || seeds=""
+    local seeds=()
+    for dir in "fuzz/corpus/$name" "fuzz/regressions/$name"; do
+        if [[ -d $dir ]]; then seeds+=("$dir"); fi
+    done
     local start=$SECONDS status=0
     "$FUZZ_BUILD/fuzz/fuzz_$name" -max_total_time="$FUZZ_SECONDS" -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$out/crashes/" \
-        "$work" $seeds > "$out/log" 2>&1 || status=$?
+        "$work" "${seeds[@]}" > "$out/log" 2>&1 || status=$?
     local execs
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/log" | tail -1)
     local crashes

@@ -20,6 +20,8 @@ packages=(
   # the web build (make web, make test-web): the compiler, the module its optimiser imports,
   # apt-get source for the libraries, and the browser that the page tests drive
   emscripten node-acorn dpkg-dev chromium
+  # CI: the pristine-machine check (scripts/fresh-check.sh)
+  debootstrap
 )
 
 # make web builds its libraries from Debian's source packages, which need a deb-src entry.
@@ -57,8 +59,30 @@ if [ "$need_src" -eq 1 ]; then
     "${sudo[@]}" tee "$deb_src" >/dev/null
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
+# Another install (unattended upgrades, a second checkout's setup) may hold the package
+# manager's locks: wait for them rather than fail. DPkg::Lock::Timeout covers dpkg's lock only;
+# the package lists' and the archives' locks are waited for by trying again.
+lock_timeout=${SETUP_LOCK_TIMEOUT:-900}
+apt_waiting() {
+  local deadline=$((SECONDS + lock_timeout)) log
+  log=$(mktemp)
+  while true; do
+    if LC_ALL=C "${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$lock_timeout" "$@" 2>"$log"; then
+      cat "$log" >&2
+      rm -f "$log"
+      return 0
+    fi
+    if ! grep -q 'Could not get lock' "$log" || ((SECONDS >= deadline)); then
+      cat "$log" >&2
+      rm -f "$log"
+      return 1
+    fi
+    echo "setup: another package install holds the lock; waiting"
+    sleep 5
+  done
+}
+apt_waiting update -qq
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt_waiting install -y -qq --no-install-recommends "${missing[@]}"
 fi

@@ -16,6 +16,7 @@
 #include "platform/store_platform.h"
 
 #include <gtest/gtest.h>
+#include <jvmti.h>
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -38,6 +39,7 @@ extern "C" const char* __asan_default_options() {
 namespace {
 
 JNIEnv* g_pEnv = nullptr;
+JavaVM* g_pVm = nullptr;
 std::string g_sSkipReason;
 
 using Lines = std::vector<std::string>;
@@ -65,6 +67,7 @@ public:
         args.options = options;
         JavaVM* vm = nullptr;
         ASSERT_EQ(create(&vm, reinterpret_cast<void**>(&g_pEnv), &args), JNI_OK);
+        g_pVm = vm;
         JniHelper::setJavaVM(vm);
     }
 };
@@ -395,55 +398,119 @@ TEST_F(JvmHostTest, AFailureInsideTheRequestDoesNotRecurse) {
     EXPECT_EQ(printed.find("WARNING"), std::string::npos) << printed;
 }
 
+// The JNI local references this thread holds, as the VM itself lists them: the heap walk
+// reports every live local reference slot as a root, whichever calls made it and whatever
+// -Xcheck:jni of this JDK build prints or not.
+jlong CurrentThreadId() {
+    jclass cls = g_pEnv->FindClass("java/lang/Thread");
+    jmethodID current = g_pEnv->GetStaticMethodID(cls, "currentThread", "()Ljava/lang/Thread;");
+    jmethodID getId = g_pEnv->GetMethodID(cls, "getId", "()J");
+    jobject thread = g_pEnv->CallStaticObjectMethod(cls, current);
+    EXPECT_FALSE(g_pEnv->ExceptionCheck());
+    const jlong id = g_pEnv->CallLongMethod(thread, getId);
+    EXPECT_FALSE(g_pEnv->ExceptionCheck());
+    g_pEnv->DeleteLocalRef(thread);
+    g_pEnv->DeleteLocalRef(cls);
+    return id;
+}
+
+struct LocalRootCount {
+    jlong threadId = 0;
+    long count = 0;
+};
+
+jint JNICALL CountLocalRoot(jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo* info, jlong,
+                            jlong, jlong, jlong*, jlong*, jint, void* data) {
+    auto* tally = static_cast<LocalRootCount*>(data);
+    if (kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL && info->jni_local.thread_id == tally->threadId) {
+        ++tally->count;
+    }
+    return 0; // roots only: nothing below them is visited
+}
+
+long LiveLocalReferences() {
+    jvmtiEnv* jvmti = nullptr;
+    if (g_pVm->GetEnv(reinterpret_cast<void**>(&jvmti), JVMTI_VERSION_1_2) != JNI_OK) {
+        ADD_FAILURE() << "no JVMTI in this VM";
+        return -1;
+    }
+    jvmtiCapabilities wanted{};
+    wanted.can_tag_objects = 1; // what the heap walk needs
+    jvmtiHeapCallbacks callbacks{};
+    callbacks.heap_reference_callback = &CountLocalRoot;
+    LocalRootCount tally;
+    tally.threadId = CurrentThreadId();
+    jvmtiError error = jvmti->AddCapabilities(&wanted);
+    if (error == JVMTI_ERROR_NONE) {
+        error = jvmti->FollowReferences(0, nullptr, nullptr, &callbacks, &tally);
+    }
+    jvmti->DisposeEnvironment();
+    EXPECT_EQ(error, JVMTI_ERROR_NONE) << "JVMTI heap walk";
+    return error == JVMTI_ERROR_NONE ? tally.count : -1;
+}
+
 std::function<void()> g_rounds;
 
 void JNICALL RunRounds(JNIEnv*, jclass) {
     g_rounds();
 }
 
-// Runs `rounds` inside a native method frame, as a callback from Java runs; -Xcheck:jni
-// reports there when the live local references outgrow the frame's capacity.
-std::string RunInNativeFrame(std::function<void()> rounds) {
+// Runs `rounds` inside a native method frame, as a callback from Java runs, and answers how
+// many more local references the thread holds after them than before; `printed` gets what
+// the VM printed meanwhile.
+long LocalReferencesLeftBy(std::function<void()> rounds, std::string* printed = nullptr) {
     jclass cls = FindTestClass("com/tamsik/extensions/NativeRounds");
     JNINativeMethod method{const_cast<char*>("run"), const_cast<char*>("()V"),
                            reinterpret_cast<void*>(&RunRounds)};
     EXPECT_EQ(g_pEnv->RegisterNatives(cls, &method, 1), 0);
     jmethodID run = g_pEnv->GetStaticMethodID(cls, "run", "()V");
-    g_rounds = std::move(rounds);
+    long left = 0;
+    g_rounds = [&left, rounds = std::move(rounds)] {
+        const long before = LiveLocalReferences();
+        rounds();
+        left = LiveLocalReferences() - before;
+    };
     StdoutCapture capture;
     g_pEnv->CallStaticVoidMethod(cls, run);
     EXPECT_FALSE(g_pEnv->ExceptionCheck());
-    const std::string printed = capture.Finish();
+    const std::string text = capture.Finish();
+    if (printed != nullptr) {
+        *printed = text;
+    }
     g_pEnv->DeleteLocalRef(cls);
-    return printed;
+    return left;
 }
 
-// First show that a pile of local references is reported, then make a thousand rounds of
-// calls both ways without a report.
+// First show that the count sees a pile of local references, then make a thousand rounds of
+// calls both ways: a single reference the library forgets to delete shows as a thousand.
 TEST_F(JvmHostTest, LocalReferencesStayFlatOverAThousandCalls) {
-    const std::string leaked = RunInNativeFrame([] {
+    const long leaked = LocalReferencesLeftBy([] {
         for (int i = 0; i < 100; ++i) {
             g_pEnv->NewStringUTF("leak");
         }
     });
-    ASSERT_NE(leaked.find("WARNING"), std::string::npos) << "the VM reports a leak";
+    ASSERT_EQ(leaked, 100) << "the count sees every leaked reference";
 
     AppConfig::Instance()->setAdParentNode(GameManager::Instance()->GetMenuScene());
     SetAnswer(false);
-    const std::string printed = RunInNativeFrame([] {
-        for (int i = 0; i < 1000; ++i) {
-            GameManager::Instance()->SetStorePlatform(0);
-            StorePlatform::GetAndroidPlatform();                           // a string answer
-            SocialGamingManager::Instance()->SubmitScore(i + 1, "b", "o"); // a string argument
-            AdManager::Instance()->CanShowVideoAd();                       // boolean answers
-            AdManager::Instance()->ShowAds();
-            CallDriver("fire", "nativeOnAdFailedToLoad");
-            CallDriver("fire", "nativeOnEveryplayThumbnailReady");
-            CallDriver("fire", "nativeAchievementReported");
-            AdManager::Instance()->HideAds();
-            TakeJavaCalls();
-        }
-    });
+    std::string printed;
+    const long left = LocalReferencesLeftBy(
+        [] {
+            for (int i = 0; i < 1000; ++i) {
+                GameManager::Instance()->SetStorePlatform(0);
+                StorePlatform::GetAndroidPlatform();                           // a string answer
+                SocialGamingManager::Instance()->SubmitScore(i + 1, "b", "o"); // a string argument
+                AdManager::Instance()->CanShowVideoAd();                       // boolean answers
+                AdManager::Instance()->ShowAds();
+                CallDriver("fire", "nativeOnAdFailedToLoad");
+                CallDriver("fire", "nativeOnEveryplayThumbnailReady");
+                CallDriver("fire", "nativeAchievementReported");
+                AdManager::Instance()->HideAds();
+                TakeJavaCalls();
+            }
+        },
+        &printed);
+    EXPECT_EQ(left, 0) << "local references the library left behind";
     EXPECT_EQ(printed.find("WARNING"), std::string::npos) << printed.substr(0, 2000);
 }
 
