@@ -136,6 +136,11 @@ protected:
     // A retained empty sprite for a picture chosen later.
     static Sprite* CreateRetainedSprite();
     void PlaceBaseSprite();
+    // Where a level object stands: its block's centre on screen and the ground's surface.
+    // False while no ground is loaded; the object then keeps its place.
+    static bool FindGroundSpot(int block, float& blockCentreX, float& surfaceY);
+    // The left edge of an object set `quarterBlocks` quarter blocks right of its block's left edge.
+    static float GetQuarterBlockLeft(float blockCentreX, int quarterBlocks);
 
     // The logical position and rotation are the node's own m_position and m_fRotation: the
     // node is never drawn, so they are free to hold them. The rotation, the sprite's offset
