@@ -153,4 +153,13 @@ protected:
     float m_aCollisionRadius[kMaxCollisionShapes] = {};
     float m_aCollisionWidth[kMaxCollisionShapes] = {};
     float m_aCollisionHeight[kMaxCollisionShapes] = {};
+
+private:
+    // The node's own setters and cleanup skip what SetPosition, SetRotation and Cleanup do
+    // (the old position, the base sprite, the scheduler), so a game object answers to those only.
+    using Node::cleanup;
+    using Node::setPosition;
+    using Node::setPositionX;
+    using Node::setPositionY;
+    using Node::setRotation;
 };
