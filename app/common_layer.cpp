@@ -3,6 +3,7 @@
 #include "app/app_config.h"
 #include "app/game_manager.h"
 #include "app/platform_calls.h"
+#include "common/units.h"
 #include "data/localization_manager.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -57,7 +58,7 @@ void CommonLayer::OnHide() {
 }
 
 void CommonLayer::update(float dt) {
-    dt = std::min(dt, 0.05f);
+    dt = std::min(dt, kMaxFrameTime);
     m_fDeltaTime = dt;
     m_fTime += dt;
 

@@ -1,5 +1,6 @@
 #include "engine/platform/jni_helper.h"
 
+#include "common/utf8.h"
 #include "engine/base/log.h"
 
 #include <pthread.h>
@@ -25,22 +26,12 @@ void makeThreadKey() {
 // UTF-8 -> UTF-16. Java's "modified UTF-8" (what NewStringUTF takes) differs from real UTF-8
 // for characters beyond the BMP and for NUL, so strings cross as UTF-16 instead.
 void utf8ToUtf16(const std::string& in, std::vector<jchar>& out) {
-    static const uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
     out.clear();
     out.reserve(in.size());
-    const auto* s = reinterpret_cast<const unsigned char*>(in.data());
-    size_t n = in.size();
-    for (size_t i = 0; i < n;) {
-        uint32_t c = s[i];
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        bool ok = len > 0 && i + len <= n;
-        uint32_t cp = len == 1 ? c : c & (0xFFu >> (len + 1));
-        for (size_t k = 1; ok && k < len; ++k) {
-            ok = (s[i + k] & 0xC0) == 0x80;
-            cp = (cp << 6) | (s[i + k] & 0x3F);
-        }
-        ok = ok && cp >= minimum[len] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        if (!ok) {
+    for (size_t i = 0; i < in.size();) {
+        char32_t cp = 0;
+        const size_t len = DecodeUtf8At(in, i, cp);
+        if (len == 0) {
             out.push_back(0xFFFD); // one replacement per bad byte
             ++i;
             continue;

@@ -1,5 +1,6 @@
 #include "engine/scene/label.h"
 
+#include "common/utf8.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/bitmap_font.h"
 #include "engine/scene/texture2d.h"
@@ -11,35 +12,7 @@ namespace {
 // Appends the code points of UTF-8 `text`; malformed sequences are dropped byte by byte.
 void decodeUtf8(const std::string& text, std::vector<uint32_t>& out) {
     out.clear();
-    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
-    size_t n = text.size();
-    for (size_t i = 0; i < n;) {
-        uint8_t c = s[i];
-        int extra = c < 0x80           ? 0
-                    : (c >> 5) == 0x6  ? 1
-                    : (c >> 4) == 0xE  ? 2
-                    : (c >> 3) == 0x1E ? 3
-                                       : -1;
-        if (extra < 0) {
-            ++i;
-            continue;
-        }
-        uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k >= n || (s[i + k] & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = cp << 6 | (s[i + k] & 0x3F);
-        }
-        if (!ok) {
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<size_t>(extra) + 1;
-    }
+    DecodeUtf8(text, out);
 }
 
 } // namespace

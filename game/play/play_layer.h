@@ -142,9 +142,13 @@ public:
     void MoveToTrash(GameObject* object) override;
 
     // --- pools and level building -----------------------------------------------------------
-    // The update priority of the pooled level objects: they tick before the ground and the
-    // player (the pools schedule them so; a snapshot registers a restored object the same way).
+    // The order of a frame's updates (the scheduler runs them in ascending priority, after the
+    // actions): the pooled level objects move first, then the ground and the player, then the
+    // play layer itself resolves contacts, holes and the level's end with everything in place.
+    // A snapshot registers a restored level object at the same priority as the pools do.
     static constexpr int kLevelObjectUpdatePriority = -2;
+    static constexpr int kGroundAndPlayerUpdatePriority = -1;
+    static constexpr int kPlayLayerUpdatePriority = 0;
     void SetGroundLength(int blocks) override;
     void AddGroundHole(int block) override;
     void CreateObstacle(int block, int xOffset, int width, int height, int yOffset) override;

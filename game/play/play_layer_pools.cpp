@@ -16,10 +16,6 @@
 #include "game/world/star.h"
 
 namespace {
-// Level objects tick before the ground and the player.
-constexpr int kObjectPriority = PlayLayer::kLevelObjectUpdatePriority;
-constexpr int kGroundAndPlayerPriority = kObjectPriority + 1;
-
 // Takes the last released object (a stack), or allocates a new one that the pools keep for
 // the rest of the run. Null when a new object cannot be initialised.
 template <typename T> T* TakeFromFreeList(List<T*>& freeList, int& allocated) {
@@ -154,7 +150,7 @@ void PlayLayer::CreateObstacle(int block, int xOffset, int width, int height, in
     Obstacle* o = GetObstacleFromFreeList();
     if (!o)
         return;
-    o->Setup(m_pBatchNode, kObjectPriority, block, xOffset, width, height, yOffset);
+    o->Setup(m_pBatchNode, kLevelObjectUpdatePriority, block, xOffset, width, height, yOffset);
     m_lstObstacles.AddBack(o);
 }
 
@@ -162,7 +158,7 @@ void PlayLayer::CreateStar(int block, int height) {
     Star* o = GetStarFromFreeList();
     if (!o)
         return;
-    o->Setup(m_pBatchNode, kObjectPriority, block, height);
+    o->Setup(m_pBatchNode, kLevelObjectUpdatePriority, block, height);
     m_lstStars.AddBack(o);
 }
 
@@ -172,7 +168,7 @@ void PlayLayer::CreateSpeedChange(int block, int type) {
     SpeedChange* o = GetSpeedChangeFromFreeList();
     if (!o)
         return;
-    o->Setup(m_pBatchNode, kObjectPriority, block, static_cast<ESpeedChangeType>(type));
+    o->Setup(m_pBatchNode, kLevelObjectUpdatePriority, block, static_cast<ESpeedChangeType>(type));
     m_lstSpeedChanges.AddBack(o);
 }
 
@@ -180,7 +176,7 @@ void PlayLayer::CreateForceField(int block, int xOffset, int width, int yOffset)
     ForceField* o = GetForceFieldFromFreeList();
     if (!o)
         return;
-    o->Setup(m_pBatchNode, kObjectPriority, block, xOffset, width, yOffset, false);
+    o->Setup(m_pBatchNode, kLevelObjectUpdatePriority, block, xOffset, width, yOffset, false);
     m_lstForceFields.AddBack(o);
 }
 
@@ -188,7 +184,7 @@ void PlayLayer::CreateExitableForceField(int block, int xOffset, int width, int 
     ForceField* o = GetForceFieldFromFreeList();
     if (!o)
         return;
-    o->Setup(m_pBatchNode, kObjectPriority, block, xOffset, width, yOffset, true);
+    o->Setup(m_pBatchNode, kLevelObjectUpdatePriority, block, xOffset, width, yOffset, true);
     m_lstForceFields.AddBack(o);
 }
 
@@ -196,7 +192,7 @@ void PlayLayer::CreateBouncePadUp(int block, int xOffset, int yOffset) {
     BouncePad* o = GetBouncePadFromFreeList();
     if (!o)
         return;
-    o->Setup(m_pBatchNode, kObjectPriority, block, xOffset, yOffset);
+    o->Setup(m_pBatchNode, kLevelObjectUpdatePriority, block, xOffset, yOffset);
     o->SetBounceDirection(EBounceDirection_Up);
     m_lstBouncePads.AddBack(o);
 }
@@ -205,7 +201,7 @@ void PlayLayer::CreateBouncePadDown(int block, int xOffset, int yOffset) {
     BouncePad* o = GetBouncePadFromFreeList();
     if (!o)
         return;
-    o->Setup(m_pBatchNode, kObjectPriority, block, xOffset, yOffset);
+    o->Setup(m_pBatchNode, kLevelObjectUpdatePriority, block, xOffset, yOffset);
     o->SetBounceDirection(EBounceDirection_Down);
     m_lstBouncePads.AddBack(o);
 }
@@ -230,8 +226,8 @@ void PlayLayer::ResetLevel(bool restart) {
     m_fSpeed = base + (2.0f * S / 20.0f) * static_cast<float>(m_iLevel);
 
     FreeAllObjects();
-    m_pGround->Setup(m_pBatchNode, kGroundAndPlayerPriority);
-    m_pPlayer->Setup(m_pBatchNode, kGroundAndPlayerPriority, restart);
+    m_pGround->Setup(m_pBatchNode, kGroundAndPlayerUpdatePriority);
+    m_pPlayer->Setup(m_pBatchNode, kGroundAndPlayerUpdatePriority, restart);
     m_bLevelSetUp = true;
     UpdateWorldBackground();
 }

@@ -417,7 +417,7 @@ void PlayLayer::OnShow() {
     registerTouchEventListener();
     registerKeyboardEventListener();
     registerMouseEventListener();
-    scheduleUpdateWithPriority(0);
+    scheduleUpdateWithPriority(kPlayLayerUpdatePriority);
     m_bInterstitialAdPending = false;
     m_bVideoAdPending = false;
     m_bSmallJumpRequested = false;

@@ -34,15 +34,12 @@ void BouncePad::Setup(Node* parent, int priority, int block, int offsetX, int of
 }
 
 void BouncePad::UpdatePosition() {
-    const PlayWorld* world = GetPlayWorld();
-    const Ground* ground = world ? world->GetGround() : nullptr;
-    if (!ground)
+    float centre = 0.0f;
+    float surface = 0.0f;
+    if (!FindGroundSpot(m_iBlock, centre, surface))
         return;
     const float s = GetUnitBlockSize();
-    const float left = ground->GetBlockPosOnScreen(m_iBlock) - s / 2.0f +
-                       static_cast<float>(m_iOffsetX) * s / 4.0f;
-    SetPositionX(left + GetHalfSizeX());
-    const float surface = world->GetGroundY() - world->GetGroundOffsetY();
+    SetPositionX(GetQuarterBlockLeft(centre, m_iOffsetX) + GetHalfSizeX());
     SetPositionY(surface + static_cast<float>(m_iOffsetY) * s / 4.0f + GetSizeY() / 2.0f);
 }
 

@@ -44,15 +44,12 @@ Sprite* ForceField::GetSpriteFromFreeList() {
 }
 
 void ForceField::PlaceField() {
-    const PlayWorld* world = GetPlayWorld();
-    const Ground* ground = world ? world->GetGround() : nullptr;
-    if (!ground)
+    float centre = 0.0f;
+    float surface = 0.0f;
+    if (!FindGroundSpot(m_iBlock, centre, surface))
         return;
     const float s = GetUnitBlockSize();
-    const float left = ground->GetBlockPosOnScreen(m_iBlock) - s / 2.0f +
-                       static_cast<float>(m_iOffsetX) * s / 4.0f;
-    SetPositionX(left + GetCollisionWidth(0) / 2.0f);
-    const float surface = world->GetGroundY() - world->GetGroundOffsetY();
+    SetPositionX(GetQuarterBlockLeft(centre, m_iOffsetX) + GetCollisionWidth(0) / 2.0f);
     SetPositionY(surface + GetPositionFromGround() + s / 2.0f);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/director.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/sprite.h"
+#include "game/world/ground.h"
 #include "game/world/play_world.h"
 
 #include <algorithm>
@@ -61,6 +62,21 @@ float GameObject::GetDesignHeight() {
 
 float GameObject::GetUnitBlockSize() {
     return g_pPlayWorld ? g_pPlayWorld->GetUnitBlockSize() : kReferenceBlockSize;
+}
+
+bool GameObject::FindGroundSpot(int block, float& blockCentreX, float& surfaceY) {
+    const PlayWorld* world = GetPlayWorld();
+    const Ground* ground = world ? world->GetGround() : nullptr;
+    if (!ground)
+        return false;
+    blockCentreX = ground->GetBlockPosOnScreen(block);
+    surfaceY = world->GetGroundY() - world->GetGroundOffsetY();
+    return true;
+}
+
+float GameObject::GetQuarterBlockLeft(float blockCentreX, int quarterBlocks) {
+    const float s = GetUnitBlockSize();
+    return blockCentreX - s / 2.0f + static_cast<float>(quarterBlocks) * s / 4.0f;
 }
 
 float GameObject::GetWorldScale() {

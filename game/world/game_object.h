@@ -136,6 +136,11 @@ protected:
     // A retained empty sprite for a picture chosen later.
     static Sprite* CreateRetainedSprite();
     void PlaceBaseSprite();
+    // Where a level object stands: its block's centre on screen and the ground's surface.
+    // False while no ground is loaded; the object then keeps its place.
+    static bool FindGroundSpot(int block, float& blockCentreX, float& surfaceY);
+    // The left edge of an object set `quarterBlocks` quarter blocks right of its block's left edge.
+    static float GetQuarterBlockLeft(float blockCentreX, int quarterBlocks);
 
     // The logical position and rotation are the node's own m_position and m_fRotation: the
     // node is never drawn, so they are free to hold them. The rotation, the sprite's offset
@@ -148,4 +153,13 @@ protected:
     float m_aCollisionRadius[kMaxCollisionShapes] = {};
     float m_aCollisionWidth[kMaxCollisionShapes] = {};
     float m_aCollisionHeight[kMaxCollisionShapes] = {};
+
+private:
+    // The node's own setters and cleanup skip what SetPosition, SetRotation and Cleanup do
+    // (the old position, the base sprite, the scheduler), so a game object answers to those only.
+    using Node::cleanup;
+    using Node::setPosition;
+    using Node::setPositionX;
+    using Node::setPositionY;
+    using Node::setRotation;
 };

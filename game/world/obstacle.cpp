@@ -45,15 +45,12 @@ void Obstacle::Setup(Node* parent, int priority, int block, int offsetX, int wid
 }
 
 void Obstacle::UpdatePosition() {
-    const PlayWorld* world = GetPlayWorld();
-    const Ground* ground = world ? world->GetGround() : nullptr;
-    if (!ground)
+    float centre = 0.0f;
+    float surface = 0.0f;
+    if (!FindGroundSpot(m_iBlock, centre, surface))
         return;
     const float s = GetUnitBlockSize();
-    const float left = ground->GetBlockPosOnScreen(m_iBlock) - s / 2.0f +
-                       static_cast<float>(m_iOffsetX) * s / 4.0f;
-    SetPositionX(left + GetSizeX() / 2.0f);
-    const float surface = world->GetGroundY() - world->GetGroundOffsetY();
+    SetPositionX(GetQuarterBlockLeft(centre, m_iOffsetX) + GetSizeX() / 2.0f);
     SetPositionY(surface + static_cast<float>(m_iOffsetY) * s / 4.0f + GetSizeY() / 2.0f);
 }
 

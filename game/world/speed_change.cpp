@@ -38,12 +38,12 @@ void SpeedChange::Setup(Node* parent, int priority, int block, ESpeedChangeType 
 }
 
 void SpeedChange::UpdatePosition() {
-    const PlayWorld* world = GetPlayWorld();
-    const Ground* ground = world ? world->GetGround() : nullptr;
-    if (!ground)
+    float centre = 0.0f;
+    float surface = 0.0f;
+    if (!FindGroundSpot(m_iBlock, centre, surface))
         return;
-    SetPositionX(ground->GetBlockPosOnScreen(m_iBlock));
-    SetPositionY(world->GetGroundY() - world->GetGroundOffsetY() + GetSizeY() / 2.0f);
+    SetPositionX(centre);
+    SetPositionY(surface + GetSizeY() / 2.0f);
 }
 
 void SpeedChange::ChangeGameSpeed() {

@@ -35,13 +35,12 @@ void Star::Setup(Node* parent, int priority, int block, int heightInBlocks) {
 }
 
 void Star::UpdatePosition() {
-    const PlayWorld* world = GetPlayWorld();
-    const Ground* ground = world ? world->GetGround() : nullptr;
-    if (!ground)
+    float centre = 0.0f;
+    float surface = 0.0f;
+    if (!FindGroundSpot(m_iBlock, centre, surface))
         return;
     const float s = GetUnitBlockSize();
-    SetPositionX(ground->GetBlockPosOnScreen(m_iBlock));
-    const float surface = world->GetGroundY() - world->GetGroundOffsetY();
+    SetPositionX(centre);
     SetPositionY(surface + s / 2.0f + s * static_cast<float>(m_iHeightInBlocks) + m_fRiseY);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/android_host.h"
 #include "platform/android_log.h"
 #include "tests/support/egl_pbuffer.h"
+#include "tests/support/temp_dir.h"
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
@@ -289,9 +290,8 @@ TEST(ActivitySession, CreateSurfaceMenuPlayPauseResumeBackAndALink) {
     ASSERT_TRUE(StartVm(problem)) << problem;
     SetAndroidLogWriter(CaptureLog);
 
-    char pattern[] = "/tmp/zorblet-android-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const std::string filesDir = pattern;
+    const std::string filesDir = MakeTempDir("android");
+    ASSERT_FALSE(filesDir.empty());
     std::string inputs;
     const std::map<int, bool> schedule = LoadSchedule(inputs);
     ASSERT_FALSE(schedule.empty());

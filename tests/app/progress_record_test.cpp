@@ -1,5 +1,6 @@
 #include "app/game_manager.h"
 #include "engine/platform/user_default.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,8 @@ std::string Repeat(const std::string& text, int times) {
 class ProgressRecordTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zorblet-record-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        m_dir = MakeTempDir("record");
+        ASSERT_FALSE(m_dir.empty());
         UserDefault::setFilePath(m_dir + "/UserDefault.xml");
     }
 

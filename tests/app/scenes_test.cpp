@@ -19,6 +19,7 @@
 #include "engine/scene/texture_cache.h"
 #include "engine/testing/harness.h"
 #include "game/play/play_layer.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -87,9 +88,8 @@ using GameRecorder = Recorder<GameLayer>;
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zorblet-app-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        m_dir = MakeTempDir("app");
+        ASSERT_FALSE(m_dir.empty());
         StartHarness();
     }
 

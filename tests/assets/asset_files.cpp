@@ -1,5 +1,7 @@
 #include "tests/assets/asset_files.h"
 
+#include "common/utf8.h"
+
 #include <png.h>
 #include <pugixml.hpp>
 
@@ -230,15 +232,7 @@ std::string ReadWav(const std::string& path, Wav& out) {
 
 std::u32string Utf8ToCodePoints(const std::string& text) {
     std::u32string out;
-    for (size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-        for (int k = 1; k < n && i + k < text.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out += cp;
-        i += n;
-    }
+    DecodeUtf8(text, out);
     return out;
 }
 

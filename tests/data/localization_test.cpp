@@ -2,6 +2,7 @@
 #include "app/game_manager.h"
 #include "data/localization_manager.h"
 #include "engine/base/ref.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,8 @@ namespace {
 class Localization : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zorblet-l10n-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        m_dir = MakeTempDir("l10n");
+        ASSERT_FALSE(m_dir.empty());
     }
     void TearDown() override {
         delete LocalizationManager::Instance();

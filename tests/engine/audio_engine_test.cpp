@@ -2,6 +2,7 @@
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/platform/file_utils.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,8 @@ void writeWav(const fs::path& path, double seconds) {
 class AudioEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("zorblet_audio_" + std::to_string(::getpid()));
-        fs::create_directories(m_dir);
+        m_dir = MakeTempDir("audio");
+        ASSERT_FALSE(m_dir.empty());
         writeWav(m_dir / "jump_small.wav", 0.1);
         FileUtils::destroyInstance();
         FileUtils::getInstance()->setSearchPaths({m_dir.string()});

@@ -1,4 +1,5 @@
 #include "engine/platform/file_utils.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,8 @@ namespace {
 class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = fs::temp_directory_path() /
-                 ("zorblet_fu_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_root);
+        m_root = MakeTempDir("fu");
+        ASSERT_FALSE(m_root.empty());
         fs::create_directories(m_root / "a");
         fs::create_directories(m_root / "b" / "dir.png");
         write("a/shared.txt", "from a");

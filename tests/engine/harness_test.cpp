@@ -13,6 +13,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item_sprite.h"
 #include "engine/scene/scene.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -185,10 +186,9 @@ TEST(Harness, EachHarnessStartsCleanAndLeavesNothingBehind) {
 }
 
 TEST(Harness, GivenWritableFolderIsKeptForTheNextRun) {
-    const std::string folder =
-        (std::filesystem::temp_directory_path() / "zorblet-harness-kept").string();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const TempDir dir("harness-kept");
+    const std::string& folder = dir.path();
+    ASSERT_FALSE(folder.empty());
     Harness::Options options;
     options.writablePath = folder;
     {
@@ -201,7 +201,6 @@ TEST(Harness, GivenWritableFolderIsKeptForTheNextRun) {
         EXPECT_FALSE(UserDefault::getInstance()->getBoolForKey("MusicOn", true));
     }
     EXPECT_TRUE(std::filesystem::exists(folder));
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

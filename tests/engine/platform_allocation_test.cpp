@@ -4,6 +4,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/user_default.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,8 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(PlatformAllocationTest, SettingsReadsAndResavesDoNotAllocate) {
-    fs::path dir = fs::temp_directory_path() / ("zorblet_alloc_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    fs::path dir = MakeTempDir("alloc");
+    ASSERT_FALSE(dir.empty());
     UserDefault::setFilePath((dir / "UserDefault.xml").string());
     auto* ud = UserDefault::getInstance();
     ud->setIntegerForKey("LevelBestScore0020", 1234);
@@ -60,8 +61,8 @@ TEST(PlatformAllocationTest, SettingsReadsAndResavesDoNotAllocate) {
 }
 
 TEST(PlatformAllocationTest, ReplayingAKnownEffectDoesNotAllocate) {
-    fs::path dir = fs::temp_directory_path() / ("zorblet_alloc_fx_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    fs::path dir = MakeTempDir("alloc-fx");
+    ASSERT_FALSE(dir.empty());
     std::ofstream(dir / "forcefield_enter.wav") << "RIFF";
     FileUtils::getInstance()->setSearchPaths({dir.string()});
     auto* audio = AudioEngine::getInstance();

@@ -1,6 +1,7 @@
 #include "engine/platform/open_url.h"
 
 #include "engine/base/log.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,8 @@ namespace {
 class OpenURLTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("zorblet_url_" + std::to_string(::getpid()));
-        fs::remove_all(m_dir);
+        m_dir = MakeTempDir("url");
+        ASSERT_FALSE(m_dir.empty());
         fs::create_directories(m_dir / "bin");
         m_oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
         setEngineLogHook([this](const std::string& line) { m_log.push_back(line); });

@@ -7,6 +7,7 @@
 #include "engine/base/types.h"
 #include "engine/render/image.h"
 #include "engine/render/render_backend.h"
+#include "tests/support/temp_dir.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -67,31 +68,6 @@ inline std::vector<uint8_t> readFile(const std::string& path) {
 inline const uint8_t* bytes(const std::string& s) {
     return reinterpret_cast<const uint8_t*>(s.data());
 }
-
-// A fresh folder, removed with everything in it at the end of the test.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zorblet-draw-XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        if (mkdtemp(buf.data()) != nullptr)
-            m_path = buf.data();
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 // Collects engine log lines while alive.
 class LogCapture {

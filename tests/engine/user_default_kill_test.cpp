@@ -1,4 +1,6 @@
 #include "engine/platform/user_default.h"
+#include "tests/support/fork_and_kill.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -59,32 +61,16 @@ TEST(UserDefaultKillTest, KilledSaverLeavesTheOldOrTheNewFile) {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> delayUs(0, 4000);
 
-    fs::path dir = fs::temp_directory_path() / ("zorblet_kill_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = MakeTempDir("kill");
+    ASSERT_FALSE(dir.empty());
     UserDefault::setFilePath((dir / "UserDefault.xml").string());
 
     int confirmed = 0; // the last counter a child reported as saved
     int newerThanConfirmed = 0;
     for (int kill = 0; kill < kills; ++kill) {
-        int fds[2];
-        ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            saveForever(fds[1]);
-        }
-        ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself, status " << status;
-        int reported = 0;
-        while (::read(fds[0], &reported, sizeof reported) == sizeof reported)
-            confirmed = reported;
-        ::close(fds[0]);
+        ASSERT_EQ(
+            ForkAndKill(saveForever, std::chrono::microseconds(delayUs(rng)), false, confirmed),
+            "");
 
         UserDefault::resetInstance();
         auto* ud = UserDefault::getInstance();

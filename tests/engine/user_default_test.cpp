@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/file_utils.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,8 @@ namespace {
 class UserDefaultTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("zorblet_ud_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        m_dir = MakeTempDir("ud");
+        ASSERT_FALSE(m_dir.empty());
         m_file = (m_dir / "UserDefault.xml").string();
         UserDefault::setFilePath(m_file);
         setEngineLogHook([this](const std::string& line) { m_log.push_back(line); });

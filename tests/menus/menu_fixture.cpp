@@ -7,15 +7,15 @@
 #include "engine/platform/user_default.h"
 #include "engine/scene/node.h"
 #include "menus/main_menu_layer.h"
+#include "tests/support/temp_dir.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 MenuFixture::MenuFixture(const Setup& setup) {
-    char pattern[] = "/tmp/zorblet-menus-XXXXXX";
-    EXPECT_NE(mkdtemp(pattern), nullptr);
-    m_dir = pattern;
+    m_dir = MakeTempDir("menus");
+    EXPECT_FALSE(m_dir.empty());
     Harness::Options options;
     options.frameSize = setup.frameSize;
     options.backend = setup.backend;

@@ -10,6 +10,7 @@
 #include "engine/testing/harness.h"
 #include "game/play/play_layer.h"
 #include "tests/support/allocation_counter.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +43,8 @@ public:
 class PlayAllocationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zorblet-perf-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        m_dir = MakeTempDir("perf");
+        ASSERT_FALSE(m_dir.empty());
         // Sound files that exist resolve once; missing ones would be looked for on every play.
         std::filesystem::create_directories(m_dir + "/res");
         for (const char* sound :

@@ -14,6 +14,7 @@
 #include "platform/jni_exports.h"
 #include "platform/social_gaming_manager.h"
 #include "platform/store_platform.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <jvmti.h>
@@ -198,9 +199,8 @@ protected:
             return;
         }
         ASSERT_EQ(CallDriver("load", ZORBLET_LIBRARY), "");
-        char pattern[] = "/tmp/zorblet-jvm-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        s_dir = pattern;
+        s_dir = MakeTempDir("jvm");
+        ASSERT_FALSE(s_dir.empty());
         UserDefault::setFilePath(s_dir + "/UserDefault.xml");
         Director::getInstance()->setView(View::create("test", Size(1024, 768)));
         zorblet_android_main(g_pEnv, nullptr);

@@ -14,6 +14,7 @@
 #include "platform/ad_manager.h"
 #include "platform/native_callback_target.h"
 #include "tests/platform/fake_java.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +68,8 @@ private:
 class PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zorblet-platform-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        m_dir = MakeTempDir("platform");
+        ASSERT_FALSE(m_dir.empty());
         UserDefault::setFilePath(m_dir + "/UserDefault.xml");
         m_pJava = std::make_unique<FakeJava>();
         SetFrameSize(1024, 768);

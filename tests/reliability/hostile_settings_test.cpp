@@ -13,6 +13,7 @@
 #include "engine/core/director.h"
 #include "engine/platform/user_default.h"
 #include "engine/testing/harness.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -178,9 +179,8 @@ struct Case {
 class HostileSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zorblet-hostile-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        m_folder.dir = pattern;
+        m_folder.dir = MakeTempDir("hostile");
+        ASSERT_FALSE(m_folder.dir.empty());
         m_folder.file = m_folder.dir / "UserDefault.xml";
     }
     void TearDown() override {

@@ -5,6 +5,8 @@
 // reset one. ZORBLET_KILLS sets the number of kills (40 by default; the soak run raises it).
 #include "app/game_manager.h"
 #include "engine/platform/user_default.h"
+#include "tests/support/fork_and_kill.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -93,9 +95,8 @@ TEST(ProgressKillTest, KilledSaveLeavesThePreviousOrTheNewRecord) {
     // Up to a few saves' worth, so kills land before the first save, inside one and between.
     std::uniform_int_distribution<int> delayUs(0, 12000);
 
-    char pattern[] = "/tmp/zorblet-progress-kill-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const fs::path dir = pattern;
+    const fs::path dir = MakeTempDir("progress-kill");
+    ASSERT_FALSE(dir.empty());
     const fs::path file = dir / "UserDefault.xml";
     UserDefault::setFilePath(file.string());
 
@@ -103,33 +104,12 @@ TEST(ProgressKillTest, KilledSaveLeavesThePreviousOrTheNewRecord) {
     int caughtInFlight = 0;
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
-        int fds[2];
-        ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            SaveForever(fds[1]);
-        }
-        ::close(fds[1]);
         // The first child always finishes one save before its kill, so the run tests a
         // confirmed record even when a slow build (sanitizers, a busy machine) would let
         // every random kill land before the first save.
-        if (kill == 0) {
-            int first = 0;
-            if (::read(fds[0], &first, sizeof first) == sizeof first)
-                confirmed = first;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself, status " << status;
-        int reported = 0;
-        while (::read(fds[0], &reported, sizeof reported) == sizeof reported) {
-            confirmed = reported;
-        }
-        ::close(fds[0]);
+        ASSERT_EQ(
+            ForkAndKill(SaveForever, std::chrono::microseconds(delayUs(rng)), kill == 0, confirmed),
+            "");
 
         // The next start: the file must read as a store, and its digest must match.
         UserDefault::resetInstance();

@@ -1,6 +1,7 @@
 #include "tools/assetgen/font_baker.h"
 
 #include "app/resource_table.h"
+#include "common/utf8.h"
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/charsets.h"
 #include "tools/assetgen/sheet_packer.h"
@@ -89,15 +90,7 @@ bool Render(FT_Face face, FT_UInt index, FT_Stroker stroker, GlyphBitmap& out) {
 
 std::u32string FontBaker::DecodeUtf8(const std::string& text) {
     std::u32string out;
-    for (size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-        for (int k = 1; k < n && i + k < text.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out += cp;
-        i += n;
-    }
+    ::DecodeUtf8(text, out);
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include "game/world/player.h"
 #include "game/world/star.h"
 #include "tests/support/allocation_counter.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,8 @@ constexpr float kDt = 1.0f / 60.0f;
 class PlayLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zorblet-play-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dataDir = pattern;
+        m_dataDir = MakeTempDir("play-test");
+        ASSERT_FALSE(m_dataDir.empty());
         FileUtils::getInstance()->setWritablePath(m_dataDir + "/");
         UserDefault::resetInstance();
         auto backend = std::make_unique<RecordingAudioBackend>();

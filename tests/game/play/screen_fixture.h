@@ -10,6 +10,7 @@
 #include "engine/testing/harness.h"
 #include "game/play/play_layer.h"
 #include "game/play/play_services.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +48,8 @@ protected:
     }
 
     void Start(float width, float height, Harness::Backend backend = Harness::Backend::Null) {
-        char pattern[] = "/tmp/zorblet-screen-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        m_dir = MakeTempDir("screen");
+        ASSERT_FALSE(m_dir.empty());
         Texture2D::setDefaultContentScale(2.0f);
         Harness::Options options;
         options.frameSize = Size(width, height);
