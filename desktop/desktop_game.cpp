@@ -155,6 +155,9 @@ bool DesktopGame::Start() {
         const WindowPlacement placement = PlaceWindow();
         width = m_iWindowedWidth = placement.width;
         height = m_iWindowedHeight = placement.height;
+        // The 2D renderer never tests depth: no depth buffer to allocate and clear with
+        // every frame (a browser clears it each frame even unused).
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (placement.fullscreen)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

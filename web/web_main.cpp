@@ -45,9 +45,13 @@ void RunAnimationFrame() {
     if (g_bHidden)
         return;
     const bool running = g_pGame->RunFrame(elapsed);
-    // The page's load time ends with the first frame that shows the main menu.
-    if (!g_bMenuShown && GameManager::Instance()->IsInitialised() &&
-        Director::getInstance()->getRunningScene() == GameManager::Instance()->GetMenuScene()) {
+    // The page's load time ends with the first frame that shows the main menu, or the game
+    // when autoplay leaves the menu within the frame that opened it.
+    GameManager* manager = GameManager::Instance();
+    const Scene* scene =
+        manager->IsInitialised() ? Director::getInstance()->getRunningScene() : nullptr;
+    if (!g_bMenuShown && scene != nullptr &&
+        (scene == manager->GetMenuScene() || scene == manager->GetGameScene())) {
         g_bMenuShown = true;
         EM_ASM(Module.zorbletMenuShown && Module.zorbletMenuShown());
     }

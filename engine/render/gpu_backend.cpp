@@ -22,6 +22,7 @@ GpuBackend::GpuBackend(SDL_Window* window, bool vsync) : m_pWindow(window) {
     // Art is drawn at twice its shown size: smooth minification looks right on screen.
     setSmoothTextures(true);
     setDropPixelsAfterUpload(true);
+    setUnblendedOpaqueTextures(true);
 }
 
 GpuBackend::~GpuBackend() = default;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex) &&
                   offsetof(RenderVertex, r) == offsetof(SDL_Vertex, color) &&
@@ -39,9 +40,9 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 void SdlRenderBackend::destroyRenderer() {
-    for (auto& [id, texture] : m_textures)
-        if (texture != nullptr)
-            SDL_DestroyTexture(texture);
+    for (auto& [id, copy] : m_textures)
+        if (copy.texture != nullptr)
+            SDL_DestroyTexture(copy.texture);
     m_textures.clear();
     if (m_pRenderer != nullptr)
         SDL_DestroyRenderer(m_pRenderer);
@@ -64,6 +65,20 @@ void SdlRenderBackend::beginFrame(const Color4B& clearColor) {
     SDL_RenderClear(m_pRenderer);
 }
 
+BlendFunc SdlRenderBackend::effectiveBlend(Texture2D* texture, const BlendFunc& blend,
+                                           const RenderVertex* vertices, int vertexCount) {
+    if (!m_bUnblendOpaque || texture == nullptr ||
+        (blend.mode != BlendFunc::Alpha && blend.mode != BlendFunc::Premultiplied))
+        return blend;
+    // The copy is made here on first use, so its texels have been looked at.
+    if (textureFor(texture) == nullptr || !m_textures[texture->getId()].opaque)
+        return blend;
+    for (int k = 0; k < vertexCount; ++k)
+        if (vertices[k].a != 255)
+            return blend;
+    return BlendFunc{BlendFunc::Opaque};
+}
+
 bool SdlRenderBackend::prepare(Texture2D* texture, const BlendFunc& blend,
                                SDL_Texture** sdlTexture) {
     *sdlTexture = nullptr;
@@ -83,7 +98,8 @@ bool SdlRenderBackend::prepare(Texture2D* texture, const BlendFunc& blend,
 void SdlRenderBackend::drawTrianglesNow(Texture2D* texture, const BlendFunc& blend,
                                         const RenderVertex* vertices, int vertexCount) {
     SDL_Texture* sdlTexture = nullptr;
-    if (m_pRenderer == nullptr || !prepare(texture, blend, &sdlTexture))
+    if (m_pRenderer == nullptr ||
+        !prepare(texture, effectiveBlend(texture, blend, vertices, vertexCount), &sdlTexture))
         return;
     const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices);
     for (int k = 0; k + 3 <= vertexCount; k += 3)
@@ -97,7 +113,7 @@ void SdlRenderBackend::drawBatch(Texture2D* texture, const BlendFunc& blend,
     if (m_pRenderer == nullptr)
         return;
     SDL_Texture* sdlTexture = nullptr;
-    if (!prepare(texture, blend, &sdlTexture))
+    if (!prepare(texture, effectiveBlend(texture, blend, vertices, vertexCount), &sdlTexture))
         return;
     const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices);
     if (!m_bSplitTurnedQuads || sdlTexture == nullptr) {
@@ -134,7 +150,7 @@ void SdlRenderBackend::drawBatch(Texture2D* texture, const BlendFunc& blend,
 
 SDL_Texture* SdlRenderBackend::textureFor(Texture2D* texture) {
     if (auto it = m_textures.find(texture->getId()); it != m_textures.end())
-        return it->second;
+        return it->second.texture;
     SDL_Texture* sdlTexture =
         SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                           texture->getPixelsWide(), texture->getPixelsHigh());
@@ -142,22 +158,25 @@ SDL_Texture* SdlRenderBackend::textureFor(Texture2D* texture) {
         engineLog("render: texture \"%s\" (%dx%d) cannot be uploaded: %s",
                   texture->getPath().c_str(), texture->getPixelsWide(), texture->getPixelsHigh(),
                   SDL_GetError());
-        m_textures[texture->getId()] = nullptr; // logged once, not every frame
+        m_textures[texture->getId()] = TextureCopy{}; // logged once, not every frame
         return nullptr;
     }
-    SDL_UpdateTexture(sdlTexture, nullptr, texture->getPixels().data(),
-                      texture->getPixelsWide() * 4);
+    const std::vector<uint8_t>& pixels = texture->getPixels();
+    SDL_UpdateTexture(sdlTexture, nullptr, pixels.data(), texture->getPixelsWide() * 4);
     SDL_SetTextureScaleMode(sdlTexture, m_bSmooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    bool opaque = !pixels.empty();
+    for (size_t i = 3; opaque && i < pixels.size(); i += 4)
+        opaque = pixels[i] == 255;
     if (m_bDropPixelsAfterUpload)
-        texture->dropPixels();
-    m_textures[texture->getId()] = sdlTexture;
+        texture->dropPixels(); // `pixels` goes with them
+    m_textures[texture->getId()] = TextureCopy{sdlTexture, opaque};
     return sdlTexture;
 }
 
 void SdlRenderBackend::forgetTexture(uint64_t textureId) {
     if (auto it = m_textures.find(textureId); it != m_textures.end()) {
-        if (it->second != nullptr)
-            SDL_DestroyTexture(it->second);
+        if (it->second.texture != nullptr)
+            SDL_DestroyTexture(it->second.texture);
         m_textures.erase(it);
     }
 }

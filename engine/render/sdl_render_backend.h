@@ -37,6 +37,11 @@ protected:
     // Textures that can read their pixels again let go of them once uploaded (the renderer
     // keeps its own copy).
     void setDropPixelsAfterUpload(bool drop) { m_bDropPixelsAfterUpload = drop; }
+    // A batch of a texture with no transparent texel, drawn at full opacity, is written
+    // without blending: the same pixels on a GPU, where blending at alpha 1 is exact, for
+    // less fill (the full-screen backgrounds). SDL's software blitter rounds alpha blends,
+    // so it keeps blending.
+    void setUnblendedOpaqueTextures(bool on) { m_bUnblendOpaque = on; }
     void destroyRenderer();
     void forgetTexture(uint64_t textureId) override;
     // Lone triangles (three vertices each, no indices), drawn now rather than queued.
@@ -47,10 +52,19 @@ private:
     SDL_Texture* textureFor(Texture2D* texture);
     // Sets the blend for the next geometry; false when the texture cannot be drawn.
     bool prepare(Texture2D* texture, const BlendFunc& blend, SDL_Texture** sdlTexture);
+    // The blend a batch really needs: none for an opaque texture at full opacity.
+    BlendFunc effectiveBlend(Texture2D* texture, const BlendFunc& blend,
+                             const RenderVertex* vertices, int vertexCount);
+
+    struct TextureCopy {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false; // every texel's alpha is 255
+    };
 
     SDL_Renderer* m_pRenderer = nullptr;
     bool m_bSmooth = false;
     bool m_bSplitTurnedQuads = false;
     bool m_bDropPixelsAfterUpload = false;
-    std::unordered_map<uint64_t, SDL_Texture*> m_textures;
+    bool m_bUnblendOpaque = false;
+    std::unordered_map<uint64_t, TextureCopy> m_textures;
 };

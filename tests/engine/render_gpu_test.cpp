@@ -1,5 +1,6 @@
 #include "engine/render/gpu_backend.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sdl_render_backend.h"
 #include "engine/render/software_backend.h"
 #include "engine/render/window_backend_choice.h"
 #include "engine/render/window_software_backend.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 using namespace fixtures;
 
@@ -200,4 +202,80 @@ TEST_F(WindowBackendTest, WithoutAWindowNothingIsDrawnAndNothingBreaks) {
         Sprite::createWithTexture(Texture2D::createWithImage(solidImage(2, 2, Color4B::WHITE))));
     renderer.render(root);
     EXPECT_EQ(renderer.getLastQuadCount(), 1);
+}
+
+namespace {
+
+// The GPU backend's batch handling on SDL's software renderer over a surface, whose pixels
+// can be read back.
+class SurfaceBackend : public SdlRenderBackend {
+public:
+    SurfaceBackend(int w, int h)
+        : m_surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {
+        setSdlRenderer(SDL_CreateSoftwareRenderer(m_surface));
+        setUnblendedOpaqueTextures(true);
+    }
+    ~SurfaceBackend() override {
+        destroyRenderer();
+        SDL_FreeSurface(m_surface);
+    }
+    void endFrame() override {}
+    Color4B pixel(int x, int y) const {
+        Color4B c;
+        std::memcpy(
+            &c, static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch + x * 4, 4);
+        return c;
+    }
+
+private:
+    SDL_Surface* m_surface;
+};
+
+} // namespace
+
+// Only a texture with no transparent texel, drawn at full opacity with alpha blending, skips
+// the blend; everything else still shows what is behind it.
+TEST(UnblendedOpaqueTextures, SkipTheBlendOnlyWhereNothingBehindCouldShow) {
+    const Color4B blue(0, 0, 255, 255);
+    const Color4B red(255, 0, 0, 255);
+    const Color4B clear(0, 0, 0, 0);
+    struct Case {
+        const char* name;
+        Color4B right; // the texture's right column; the left one is red
+        uint8_t opacity;
+        BlendFunc::Mode mode;
+        Color4B expectedLeft, expectedRight;
+    };
+    const Case cases[] = {
+        {"opaque texture, full opacity", red, 255, BlendFunc::Alpha, red, red},
+        {"premultiplied opaque texture", red, 255, BlendFunc::Premultiplied, red, red},
+        {"a transparent texel", clear, 255, BlendFunc::Alpha, red, blue},
+        {"half opacity", red, 128, BlendFunc::Alpha, Color4B(128, 0, 127, 255),
+         Color4B(128, 0, 127, 255)},
+        {"additive", red, 255, BlendFunc::Additive, Color4B(255, 0, 255, 255),
+         Color4B(255, 0, 255, 255)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SurfaceBackend backend(8, 4);
+        ASSERT_TRUE(backend.isValid()) << SDL_GetError();
+        Renderer renderer(&backend);
+        renderer.setClearColor(blue);
+        Node* root = Node::create();
+        Sprite* sprite = Sprite::createWithTexture(Texture2D::createWithImage(
+            makeImage(2, 1, [&](int x, int) { return x == 0 ? red : c.right; })));
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setScale(4.0f);
+        sprite->setOpacity(c.opacity);
+        sprite->setBlendFunc(BlendFunc{c.mode});
+        root->addChild(sprite);
+        renderer.render(root);
+        const Color4B left = backend.pixel(1, 1), right = backend.pixel(6, 1);
+        for (auto [got, want] :
+             {std::pair{left, c.expectedLeft}, std::pair{right, c.expectedRight}})
+            for (auto [g, w] :
+                 {std::pair{got.r, want.r}, std::pair{got.g, want.g}, std::pair{got.b, want.b}})
+                EXPECT_NEAR(g, w, 2);
+        AutoreleasePool::getInstance()->clear();
+    }
 }
