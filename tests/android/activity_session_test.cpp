@@ -16,6 +16,7 @@
 #include "platform/android_host.h"
 #include "platform/android_log.h"
 #include "tests/support/egl_pbuffer.h"
+#include "tests/support/stdout_capture.h"
 #include "tests/support/temp_dir.h"
 
 #include <GLES2/gl2.h>
@@ -200,38 +201,6 @@ bool SceneIs(Scene* scene) {
     return scene != nullptr && Director::getInstance()->getRunningScene() == scene;
 }
 
-// Captures what the VM prints on stdout (where -Xcheck:jni writes its warnings).
-class StdoutCapture {
-public:
-    StdoutCapture() : m_path("/tmp/zorblet_session_" + std::to_string(::getpid()) + ".txt") {
-        std::fflush(stdout);
-        m_iSaved = ::dup(1);
-        m_pFile = std::fopen(m_path.c_str(), "w");
-        ::dup2(::fileno(m_pFile), 1);
-    }
-    ~StdoutCapture() {
-        if (m_iSaved >= 0)
-            std::fputs(Finish().c_str(), stderr);
-    }
-    std::string Finish() {
-        std::fflush(stdout);
-        ::dup2(m_iSaved, 1);
-        ::close(m_iSaved);
-        m_iSaved = -1;
-        std::fclose(m_pFile);
-        std::ifstream in(m_path);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::remove(m_path.c_str());
-        return text.str();
-    }
-
-private:
-    std::string m_path;
-    int m_iSaved = -1;
-    std::FILE* m_pFile = nullptr;
-};
-
 struct SimResult {
     int score = -1;
     int finalScore = -1;
@@ -298,7 +267,7 @@ TEST(ActivitySession, CreateSurfaceMenuPlayPauseResumeBackAndALink) {
     const SimResult expected = RunSimulator(inputs);
     ASSERT_GT(expected.score, 0) << "zorblet-sim did not play the schedule";
 
-    StdoutCapture capture;
+    StdoutCapture capture("session");
     // Create: the library loads, the game starts with the APK's assets and the files folder.
     ASSERT_TRUE(DriveWithStrings("create", ZORBLET_ASSETS_DIR, filesDir));
     ASSERT_TRUE(Drive("surface", "(IIZ)V", {Arg(jint{kWidth}), Arg(jint{kHeight}), Arg(true)}));

@@ -14,6 +14,7 @@
 #include "platform/jni_exports.h"
 #include "platform/social_gaming_manager.h"
 #include "platform/store_platform.h"
+#include "tests/support/stdout_capture.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -164,33 +165,6 @@ Lines TakeJavaCalls() {
     return out;
 }
 
-// Captures what the VM prints on stdout (where -Xcheck:jni writes its warnings).
-class StdoutCapture {
-public:
-    StdoutCapture() : m_path("/tmp/zorblet_jvm_" + std::to_string(::getpid()) + ".txt") {
-        std::fflush(stdout);
-        m_iSaved = ::dup(1);
-        m_pFile = std::fopen(m_path.c_str(), "w");
-        ::dup2(::fileno(m_pFile), 1);
-    }
-    std::string Finish() {
-        std::fflush(stdout);
-        ::dup2(m_iSaved, 1);
-        ::close(m_iSaved);
-        std::fclose(m_pFile);
-        std::ifstream in(m_path);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::remove(m_path.c_str());
-        return text.str();
-    }
-
-private:
-    std::string m_path;
-    int m_iSaved = -1;
-    std::FILE* m_pFile = nullptr;
-};
-
 // The library loaded by the VM, the game started through the entry function as on a device.
 class JvmHostTest : public ::testing::Test {
 protected:
@@ -297,7 +271,7 @@ TEST_F(JvmHostTest, EveryCallbackCalledFromJava) {
           "AdHelper.nativeLoadAd"},
          [] { return !AdManager::Instance()->IsBannerAdDisplayed(); }},
     };
-    StdoutCapture capture;
+    StdoutCapture capture("jvm");
     Lines failures;
     for (const Case& c : cases) {
         const std::string answer = CallDriver("fire", c.callback);
@@ -324,7 +298,7 @@ TEST_F(JvmHostTest, EveryCallbackCalledFromJava) {
 
 TEST_F(JvmHostTest, OutgoingCallsCarryTheirArguments) {
     SocialGamingManager* social = SocialGamingManager::Instance();
-    StdoutCapture capture;
+    StdoutCapture capture("jvm");
     social->SubmitScore(1234, "board_\xc3\xa9", nullptr);
     social->SubmitAchievement("ach_stars", 0.5f);
     social->ShowLeaderboard(nullptr);
@@ -356,7 +330,7 @@ TEST_F(JvmHostTest, AThrowingMethodCountsAsMissing) {
     SetThrowing("socialGamingIsAvailable", true);
     SetThrowing("getAppPackageName", true);
     GameManager::Instance()->SetStorePlatform(0);
-    StdoutCapture capture;
+    StdoutCapture capture("jvm");
     const bool available = SocialGamingManager::Instance()->IsAvailable();
     const int store = StorePlatform::GetAndroidPlatform();
     const bool pending = g_pEnv->ExceptionCheck();
@@ -381,7 +355,7 @@ TEST_F(JvmHostTest, AFailureInsideTheRequestDoesNotRecurse) {
     AppConfig::Instance()->setAdParentNode(GameManager::Instance()->GetMenuScene());
     AdManager::Instance()->HideAds();
     SetFailLoadsInside(true);
-    StdoutCapture capture;
+    StdoutCapture capture("jvm");
     AdManager::Instance()->ShowAds();
     const Lines first = TakeJavaCalls();
     Frames(1);
@@ -470,7 +444,7 @@ long LocalReferencesLeftBy(std::function<void()> rounds, std::string* printed = 
         rounds();
         left = LiveLocalReferences() - before;
     };
-    StdoutCapture capture;
+    StdoutCapture capture("jvm");
     g_pEnv->CallStaticVoidMethod(cls, run);
     EXPECT_FALSE(g_pEnv->ExceptionCheck());
     const std::string text = capture.Finish();
