@@ -13,7 +13,7 @@ WERROR      ?= ON
 STAMP       := .setup-done
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build android-build run test test-sanitize bench fuzz soak format install clean web web-run test-web
+.PHONY: all setup build android-build run test test-sanitize bench fuzz soak format format-check install clean web web-run test-web
 
 all: build
 
@@ -76,6 +76,10 @@ soak: build
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails, naming each file and line, where the tree differs from .clang-format.
+format-check:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 install: build
 	cmake --install $(BUILD)
