@@ -11,9 +11,9 @@
 #include "app/resource_table.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
-#include "engine/platform/file_utils.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/scene/texture_cache.h"
+#include "engine/system/file_utils.h"
 #include "game/play/play_layer.h"
 #include "menus/main_menu_layer.h"
 

@@ -9,9 +9,9 @@
 #include "app/platform_calls.h"
 #include "data/localization_manager.h"
 #include "engine/core/director.h"
-#include "engine/platform/user_default.h"
-#include "platform/native_callback_target.h"
-#include "platform/store_platform.h"
+#include "engine/system/user_default.h"
+#include "services/native_callback_target.h"
+#include "services/store_platform.h"
 #include "ui/text_message.h"
 
 GameManagerBase::GameManagerBase() = default;

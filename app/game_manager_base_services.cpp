@@ -7,8 +7,8 @@
 #include "app/platform_calls.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/event_keyboard.h"
-#include "engine/platform/user_default.h"
 #include "engine/scene/sprite_frame.h"
+#include "engine/system/user_default.h"
 #include "ui/text_message.h"
 
 #include <box2d/box2d.h>

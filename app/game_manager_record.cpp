@@ -3,7 +3,7 @@
 #include "app/game_manager.h"
 #include "app/progress_keys.h"
 #include "app/sha1_hex.h"
-#include "engine/platform/user_default.h"
+#include "engine/system/user_default.h"
 
 #include <cstdio>
 

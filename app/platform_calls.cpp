@@ -2,13 +2,13 @@
 
 #include "app/game_manager.h"
 #include "menus/tamsik_ad_layer.h"
-#include "platform/ad_manager.h"
-#include "platform/java_host.h"
-#include "platform/native_callback_target.h"
-#include "platform/platform_play_services.h"
-#include "platform/social_gaming_manager.h"
-#include "platform/store_platform.h"
-#include "platform/url_helper.h"
+#include "services/ad_manager.h"
+#include "services/java_host.h"
+#include "services/native_callback_target.h"
+#include "services/platform_play_services.h"
+#include "services/social_gaming_manager.h"
+#include "services/store_platform.h"
+#include "services/url_helper.h"
 
 namespace platform_calls {
 

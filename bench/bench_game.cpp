@@ -9,7 +9,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/core/director.h"
-#include "engine/platform/file_utils.h"
+#include "engine/system/file_utils.h"
 #include "engine/testing/harness.h"
 #include "game/play/play_layer.h"
 

@@ -1,7 +1,7 @@
 #include "desktop/autoplay.h"
 
 #include "app/game_manager.h"
-#include "engine/platform/file_utils.h"
+#include "engine/system/file_utils.h"
 #include "game/play/play_layer.h"
 
 #include <algorithm>

@@ -11,14 +11,14 @@
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/core/director.h"
 #include "engine/core/view.h"
-#include "engine/platform/file_utils.h"
-#include "engine/platform/user_default.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_backend.h"
 #include "engine/render/window_backend_choice.h"
 #include "engine/scene/label.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/scene.h"
+#include "engine/system/file_utils.h"
+#include "engine/system/user_default.h"
 #include "game/play/play_layer.h"
 
 #include <SDL.h>

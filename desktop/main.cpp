@@ -1,7 +1,7 @@
 #include "app/resource_folder.h"
 #include "desktop/command_line.h"
 #include "desktop/desktop_game.h"
-#include "engine/platform/file_utils.h"
+#include "engine/system/file_utils.h"
 
 #include <cstdio>
 #include <cstdlib>

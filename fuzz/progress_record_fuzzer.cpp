@@ -5,7 +5,7 @@
 // unchanged from what was saved.
 #include "app/game_manager.h"
 #include "app/progress_keys.h"
-#include "engine/platform/user_default.h"
+#include "engine/system/user_default.h"
 #include "fuzz/fuzz_scratch.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 // Settings files from outside: parse, and for what parses, save every entry through the
 // real store and read it back unchanged.
-#include "engine/platform/user_default.h"
+#include "engine/system/user_default.h"
 #include "fuzz/fuzz_scratch.h"
 
 #include <cstddef>

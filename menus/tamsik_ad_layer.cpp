@@ -4,10 +4,10 @@
 #include "app/game_manager.h"
 #include "app/platform_calls.h"
 #include "engine/core/touch.h"
-#include "engine/platform/user_default.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/texture2d.h"
 #include "engine/scene/texture_cache.h"
+#include "engine/system/user_default.h"
 
 #include <cmath>
 #include <cstdio>

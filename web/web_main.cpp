@@ -10,8 +10,8 @@
 #include "desktop/desktop_game.h"
 #include "engine/core/director.h"
 #include "engine/core/host_loop.h"
-#include "engine/platform/file_utils.h"
-#include "engine/platform/user_default.h"
+#include "engine/system/file_utils.h"
+#include "engine/system/user_default.h"
 #include "game/play/play_layer.h"
 #include "game/world/player.h"
 

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/audio/silent_audio_backend.h"
-#include "engine/platform/file_utils.h"
+#include "engine/system/file_utils.h"
 
 #include <algorithm>
 

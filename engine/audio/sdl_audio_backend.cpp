@@ -1,7 +1,7 @@
 #include "engine/audio/sdl_audio_backend.h"
 
 #include "engine/base/log.h"
-#include "engine/platform/file_utils.h"
+#include "engine/system/file_utils.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

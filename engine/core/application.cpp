@@ -2,8 +2,8 @@
 
 #include "engine/core/director.h"
 #include "engine/core/view.h"
-#include "engine/platform/open_url.h"
-#include "engine/platform/platform_info.h"
+#include "engine/system/open_url.h"
+#include "engine/system/platform_info.h"
 
 namespace {
 Application* g_pApplication = nullptr;

@@ -1,9 +1,9 @@
 #include "engine/scene/bitmap_font.h"
 
 #include "engine/base/log.h"
-#include "engine/platform/file_utils.h"
 #include "engine/scene/texture2d.h"
 #include "engine/scene/texture_cache.h"
+#include "engine/system/file_utils.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,11 +1,11 @@
 #include "engine/scene/sprite_frame_cache.h"
 
 #include "engine/base/log.h"
-#include "engine/platform/file_utils.h"
 #include "engine/scene/sprite_frame.h"
 #include "engine/scene/sprite_sheet_reader.h"
 #include "engine/scene/texture2d.h"
 #include "engine/scene/texture_cache.h"
+#include "engine/system/file_utils.h"
 
 namespace {
 

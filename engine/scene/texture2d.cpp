@@ -1,10 +1,10 @@
 #include "engine/scene/texture2d.h"
 
 #include "engine/base/log.h"
-#include "engine/platform/file_utils.h"
 #include "engine/render/image.h"
 #include "engine/render/pvr_reader.h"
 #include "engine/render/render_backend.h"
+#include "engine/system/file_utils.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>

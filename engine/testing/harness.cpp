@@ -7,16 +7,16 @@
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/view.h"
-#include "engine/platform/file_utils.h"
-#include "engine/platform/jni_helper.h"
-#include "engine/platform/open_url.h"
-#include "engine/platform/user_default.h"
 #include "engine/render/null_backend.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_backend.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/scene/texture_cache.h"
+#include "engine/system/file_utils.h"
+#include "engine/system/jni_helper.h"
+#include "engine/system/open_url.h"
+#include "engine/system/user_default.h"
 
 #include <cstdlib>
 #include <filesystem>

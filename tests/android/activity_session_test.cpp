@@ -3,18 +3,18 @@
 // framework classes) create the game, make its surface, draw frames with the GLES 2 back end on
 // an EGL pbuffer (this thread plays the GL thread), and pass taps, the back key, a pause and a
 // resume through the library's entry points.
+#include "android/android_host.h"
+#include "android/android_log.h"
 #include "app/game_application.h"
 #include "app/game_manager.h"
 #include "app/game_scene.h"
 #include "app/menu_scene.h"
 #include "engine/core/director.h"
-#include "engine/platform/file_utils.h"
-#include "engine/platform/platform_info.h"
-#include "engine/platform/user_default.h"
+#include "engine/system/file_utils.h"
+#include "engine/system/platform_info.h"
+#include "engine/system/user_default.h"
 #include "game/play/play_layer.h"
 #include "menus/main_menu_layer.h"
-#include "platform/android_host.h"
-#include "platform/android_log.h"
 #include "tests/support/egl_pbuffer.h"
 #include "tests/support/stdout_capture.h"
 #include "tests/support/temp_dir.h"

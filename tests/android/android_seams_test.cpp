@@ -1,9 +1,9 @@
 // The Android build's seams on their own: its log lines on Android's log, links only through
 // the activity's opener, and the platform it answers.
+#include "android/android_log.h"
 #include "engine/base/log.h"
-#include "engine/platform/open_url.h"
-#include "engine/platform/platform_info.h"
-#include "platform/android_log.h"
+#include "engine/system/open_url.h"
+#include "engine/system/platform_info.h"
 
 #include <gtest/gtest.h>
 

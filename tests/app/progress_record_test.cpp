@@ -1,5 +1,5 @@
 #include "app/game_manager.h"
-#include "engine/platform/user_default.h"
+#include "engine/system/user_default.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

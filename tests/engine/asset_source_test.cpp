@@ -2,10 +2,10 @@
 // reader of the engine (whole files, textures with their deferred PVR pixels) reads through
 // the source, and loose files in the search paths still come first.
 #include "engine/base/ref.h"
-#include "engine/platform/file_utils.h"
-#include "engine/platform/folder_asset_source.h"
 #include "engine/scene/texture2d.h"
 #include "engine/scene/texture_cache.h"
+#include "engine/system/file_utils.h"
+#include "engine/system/folder_asset_source.h"
 #include "tests/engine/texture_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/audio/sdl_audio_backend.h"
-#include "engine/platform/file_utils.h"
+#include "engine/system/file_utils.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

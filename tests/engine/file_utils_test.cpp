@@ -1,4 +1,4 @@
-#include "engine/platform/file_utils.h"
+#include "engine/system/file_utils.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

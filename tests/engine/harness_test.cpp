@@ -1,4 +1,4 @@
-#include "engine/platform/jni_helper.h"
+#include "engine/system/jni_helper.h"
 #include "engine/testing/harness.h"
 
 #include "engine/audio/audio_engine.h"
@@ -7,12 +7,12 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/event_listener_controller.h"
 #include "engine/core/event_listener_keyboard.h"
-#include "engine/platform/open_url.h"
-#include "engine/platform/user_default.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item_sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/system/open_url.h"
+#include "engine/system/user_default.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

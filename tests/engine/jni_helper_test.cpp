@@ -1,4 +1,4 @@
-#include "engine/platform/jni_helper.h"
+#include "engine/system/jni_helper.h"
 
 #include <gtest/gtest.h>
 

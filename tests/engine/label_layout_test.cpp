@@ -1,9 +1,9 @@
-#include "engine/platform/file_utils.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/bitmap_font.h"
 #include "engine/scene/label.h"
 #include "engine/scene/texture2d.h"
 #include "engine/scene/texture_cache.h"
+#include "engine/system/file_utils.h"
 #include "tests/engine/texture_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/platform_info.h"
+#include "engine/system/platform_info.h"
 
 #include "engine/core/application.h"
 

@@ -1,4 +1,3 @@
-#include "engine/platform/file_utils.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_batch_node.h"
 #include "engine/scene/sprite_frame.h"
@@ -6,6 +5,7 @@
 #include "engine/scene/sprite_sheet_reader.h"
 #include "engine/scene/texture2d.h"
 #include "engine/scene/texture_cache.h"
+#include "engine/system/file_utils.h"
 #include "tests/engine/texture_fixtures.h"
 
 #include <gtest/gtest.h>

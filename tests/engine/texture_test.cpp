@@ -1,8 +1,8 @@
-#include "engine/platform/file_utils.h"
 #include "engine/render/image.h"
 #include "engine/render/pvr_reader.h"
 #include "engine/scene/texture2d.h"
 #include "engine/scene/texture_cache.h"
+#include "engine/system/file_utils.h"
 #include "tests/engine/texture_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/user_default.h"
+#include "engine/system/user_default.h"
 #include "tests/support/fork_and_kill.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,7 +1,7 @@
-#include "engine/platform/user_default.h"
+#include "engine/system/user_default.h"
 
 #include "engine/base/log.h"
-#include "engine/platform/file_utils.h"
+#include "engine/system/file_utils.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

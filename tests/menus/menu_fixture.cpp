@@ -4,8 +4,8 @@
 #include "app/game_application.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
-#include "engine/platform/user_default.h"
 #include "engine/scene/node.h"
+#include "engine/system/user_default.h"
 #include "menus/main_menu_layer.h"
 #include "tests/support/temp_dir.h"
 

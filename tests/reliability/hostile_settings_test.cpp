@@ -11,7 +11,7 @@
 #include "app/menu_scene.h"
 #include "app/sha1_hex.h"
 #include "engine/core/director.h"
-#include "engine/platform/user_default.h"
+#include "engine/system/user_default.h"
 #include "engine/testing/harness.h"
 #include "tests/support/temp_dir.h"
 

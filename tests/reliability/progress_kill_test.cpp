@@ -4,7 +4,7 @@
 // matching digest, the last confirmed one or the one under way, never a torn, empty or
 // reset one. ZORBLET_KILLS sets the number of kills (40 by default; the soak run raises it).
 #include "app/game_manager.h"
-#include "engine/platform/user_default.h"
+#include "engine/system/user_default.h"
 #include "tests/support/fork_and_kill.h"
 #include "tests/support/temp_dir.h"
 

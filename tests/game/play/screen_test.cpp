@@ -1,8 +1,8 @@
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/director.h"
-#include "engine/platform/user_default.h"
 #include "engine/scene/label.h"
 #include "engine/scene/menu.h"
+#include "engine/system/user_default.h"
 #include "game/world/player.h"
 #include "tests/game/play/screen_fixture.h"
 
