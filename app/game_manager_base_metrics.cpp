@@ -1,4 +1,4 @@
-// Device classification, design metrics, scale factors and hit tests.
+// Device classification, design metrics, scale factors, hit tests and the pointer.
 #include "app/game_manager_base.h"
 
 #include "app/platform_calls.h"
@@ -299,4 +299,9 @@ bool GameManagerBase::IsPointInMenuItem(const Vec2& point, Node* item, EScaleFac
         return false;
     }
     return PointInNodeRect(point, item, GetScaleFactor(factor), 0.0f);
+}
+
+void GameManagerBase::GetMousePosition(float& x, float& y) const {
+    x = 0.0f;
+    y = 0.0f;
 }

@@ -1,9 +1,8 @@
 #include "game/world/player.h"
 
 #include "engine/action/action_manager.h"
-#include "engine/action/animate.h"
 #include "engine/action/animation.h"
-#include "engine/action/repeat_forever.h"
+#include "engine/action/composite_actions.h"
 #include "engine/core/director.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame.h"

@@ -1,6 +1,5 @@
-#include "engine/action/move_by.h"
-#include "engine/action/repeat_forever.h"
-#include "engine/action/sequence.h"
+#include "engine/action/composite_actions.h"
+#include "engine/action/transform_actions.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/event_listener_keyboard.h"
 #include "engine/core/event_listener_touch_one_by_one.h"

@@ -1,5 +1,5 @@
 #include "engine/action/action_manager.h"
-#include "engine/action/move_by.h"
+#include "engine/action/transform_actions.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/event_listener_touch_one_by_one.h"
 #include "engine/core/scheduler.h"

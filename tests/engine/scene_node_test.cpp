@@ -1,4 +1,4 @@
-#include "engine/action/move_by.h"
+#include "engine/action/transform_actions.h"
 #include "engine/scene/layer.h"
 
 #include "core_test_support.h"

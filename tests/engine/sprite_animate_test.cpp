@@ -1,6 +1,5 @@
-#include "engine/action/animate.h"
 #include "engine/action/animation.h"
-#include "engine/action/repeat_forever.h"
+#include "engine/action/composite_actions.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame.h"
 #include "engine/scene/sprite_frame_cache.h"

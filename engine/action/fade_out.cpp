@@ -1,5 +1,0 @@
-#include "engine/action/fade_out.h"
-
-FadeOut* FadeOut::create(float duration) {
-    return createAutoreleased<FadeOut>(duration, 0);
-}
