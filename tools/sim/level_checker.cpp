@@ -413,6 +413,7 @@ bool LevelChecker::IsGivenLevel(int world, int level) {
 
 int LevelChecker::Main(int argc, char** argv, int first) {
     int onlyWorld = 0;
+    int onlyLevel = 0;
     bool json = false;
     std::string scheduleDir;
     int jobs = UsableCores();
@@ -424,23 +425,27 @@ int LevelChecker::Main(int argc, char** argv, int first) {
             if (i + 1 >= argc)
                 return Fail(arg + ": missing value");
             scheduleDir = argv[++i];
-        } else if (arg == "--world" || arg == "--jobs") {
+        } else if (arg == "--world" || arg == "--level" || arg == "--jobs") {
             if (i + 1 >= argc)
                 return Fail(arg + ": missing value");
             const char* v = argv[++i];
             if (arg == "--world" && !ParseCount(v, 1, kWorldCount, onlyWorld))
                 return Fail("--world: \"" + std::string(v) + "\" is not a world number 1..3");
+            if (arg == "--level" && !ParseCount(v, 1, kLevelsPerWorld, onlyLevel))
+                return Fail("--level: \"" + std::string(v) + "\" is not a level number 1..21");
             if (arg == "--jobs" && !ParseCount(v, 1, 256, jobs))
                 return Fail("--jobs: \"" + std::string(v) + "\" is not a number of jobs 1..256");
         } else {
             return Fail(arg + ": unknown argument");
         }
     }
+    if (onlyLevel != 0 && onlyWorld == 0)
+        return Fail("--level: needs --world");
 
     std::vector<std::pair<int, int>> levels;
     for (int w = 1; w <= kWorldCount; ++w)
         for (int l = 1; l <= kLevelsPerWorld; ++l)
-            if (onlyWorld == 0 || w == onlyWorld)
+            if ((onlyWorld == 0 || w == onlyWorld) && (onlyLevel == 0 || l == onlyLevel))
                 levels.emplace_back(w, l);
     auto* reports = static_cast<LevelReport*>(MapShared(sizeof(LevelReport) * levels.size()));
     if (!reports)
