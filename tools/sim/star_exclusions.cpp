@@ -67,10 +67,17 @@ std::vector<StarExclusions::Cost> StarExclusions::Of(PlaySimulation& sim, int ma
             continue;
         Cost cost;
         cost.star = star;
-        // No run misses fewer than the best, so the passes can start there.
+        // First whether any completing run picks it (one pass that allows any number missed:
+        // it ends at the first run found, and covers everything when there is none); then
+        // the passes from the best's count up, since no run misses fewer.
+        const LevelSolver::Solution any =
+            LevelSolver::Solve(sim, maxFrames, LevelSolver::kNodeBudget, {star}, total, total);
+        cost.proven = any.proven;
         const LevelSolver::Solution with =
-            LevelSolver::Solve(sim, maxFrames, LevelSolver::kNodeBudget, {star}, missed, total);
-        cost.proven = with.proven;
+            any.complete ? LevelSolver::Solve(sim, maxFrames, LevelSolver::kNodeBudget, {star},
+                                              missed, total)
+                         : any;
+        cost.proven = cost.proven && with.proven;
         if (with.complete) {
             cost.missedWithIt = with.starsTotal - with.starsPicked;
             cost.bestWithIt = with.inputs;
