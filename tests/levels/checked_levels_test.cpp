@@ -159,7 +159,7 @@ TEST(CheckedLevels, EveryDesignedLevelGivesAllItsStarsProven) {
                       c.proven ? "" : ", not proven");
         short_ += line;
     }
-    EXPECT_EQ(short_, "") << "designed levels short of stars:" << short_;
+    EXPECT_TRUE(short_.empty()) << "designed levels short of stars:" << short_;
 }
 
 } // namespace
