@@ -496,16 +496,18 @@ int LevelChecker::Main(int argc, char** argv, int first) {
         if (!scheduleDir.empty() && r.complete && !WriteSchedule(scheduleDir, w, l, r))
             return Fail("--write-schedules: cannot write into \"" + scheduleDir + "\"");
         if (json) {
+            // The star costs come last: a reader that takes a level up to its first '}' still
+            // finds every other field.
             std::printf("{\"world\":%d,\"level\":%d,\"designed\":%s,\"completable\":%s,"
                         "\"starsReachable\":%d,\"starsTotal\":%d,\"margin\":%d,"
                         "\"marginEarly\":%d,\"marginLate\":%d,\"tightestInputFrame\":%d,"
                         "\"frames\":%d,\"nodes\":%ld,\"searchCut\":%s,\"proven\":%s,"
-                        "\"starsLeft\":\"%s\",\"starsExcluding\":%s,\"inputs\":\"%s\"}%s\n",
+                        "\"starsLeft\":\"%s\",\"inputs\":\"%s\",\"starsExcluding\":%s}%s\n",
                         w, l, given ? "false" : "true", r.complete ? "true" : "false",
                         r.starsPicked, r.starsTotal, r.margin, r.marginEarly, r.marginLate,
                         r.tightestFrame, r.frames, r.nodes, r.exhausted ? "true" : "false",
-                        r.proven ? "true" : "false", r.starsLeft,
-                        r.starsExcluding[0] ? r.starsExcluding : "[]", r.inputs,
+                        r.proven ? "true" : "false", r.starsLeft, r.inputs,
+                        r.starsExcluding[0] ? r.starsExcluding : "[]",
                         i + 1 < levels.size() ? "," : "");
         } else {
             std::printf("%d-%02d%s  %-8s  %2d/%-2d   %4d (%d/%d @%d)%*s  %6d  %ld%s\n", w, l,
