@@ -28,7 +28,7 @@ struct Expected {
 // What the searches proved on the levels as the game gives them (they are kept as given).
 const Expected kGiven[] = {
     {15, "block 16", -1, ""},
-    {15, "block 49", 2, "block 16, block 30"},
+    {15, "block 49", 2, "block 30"},
     {16, "block 13 height 5", 1, "block 21"},
     {17, "block 48", 1, "block 55"},
     {18, "block 14 height 2", 3, "block 18 height 2, block 27 height 2, block 36 height 2"},
@@ -108,7 +108,12 @@ TEST_P(StarExclusionsOfGivenLevel, CostsAreTheProvenOnesAndEveryRunNamedPlaysAsC
         EXPECT_EQ(c.leavesWithIt.size(), static_cast<size_t>(c.missedWithIt));
         for (const StarExclusions::Other& o : c.leavesWithIt) {
             EXPECT_FALSE(Picks(with, o.star)) << StarExclusions::StarName(o.star);
-            if (o.excluded)
+            // A star no run picks is one of the costs that say so.
+            const bool never = std::any_of(costs.begin(), costs.end(), [&](const auto& n) {
+                return n.star == o.star && n.missedWithIt < 0;
+            });
+            EXPECT_EQ(o.pickable, !never) << StarExclusions::StarName(o.star);
+            if (o.excluded || !o.pickable)
                 continue;
             const Replay both = Play(sim, o.together);
             EXPECT_TRUE(both.complete && Picks(both, c.star) && Picks(both, o.star))

@@ -258,10 +258,12 @@ void DescribeCosts(const std::vector<StarExclusions::Cost>& costs, std::string& 
     text.clear();
     for (const StarExclusions::Cost& c : costs) {
         std::string leaves, excludes, leavesText, excludesText;
+        bool together = false; // one of them can be picked with it
         for (const StarExclusions::Other& o : c.leavesWithIt) {
             const std::string name = StarExclusions::StarName(o.star);
             Append(leaves, ",", "\"" + name + "\"");
             Append(leavesText, ", ", name);
+            together = together || (o.pickable && !o.excluded);
             if (o.excluded) {
                 Append(excludes, ",", "\"" + name + "\"");
                 Append(excludesText, ", ", name);
@@ -297,7 +299,7 @@ void DescribeCosts(const std::vector<StarExclusions::Cost>& costs, std::string& 
                             ? "; no completing run picks it with the star at "
                             : "; no completing run picks it with the stars at ";
                 line += excludesText;
-            } else if (!c.leavesWithIt.empty()) {
+            } else if (together) {
                 line += "; each of those can be picked with it, though not all";
             }
         }

@@ -11,8 +11,9 @@
 //                   completing run picks it at all);
 //   "leavesWithIt"  the stars one such run leaves (others may leave as many, different ones);
 //   "excludes"      those of them that no completing run picks together with it: each pair
-//                   excludes each other, whatever the run does. Where "leavesWithIt" has more
-//                   than "excludes", each of the rest can be picked with it, only not all;
+//                   excludes each other, whatever the run does. A star that no completing
+//                   run picks at all has its own entry and is not named here; any other star
+//                   of "leavesWithIt" can be picked with it, only not all of them at once;
 //   "proven"        no search behind the figures was cut short (without it they are a bound).
 // In the table the same comes as one sentence per left star.
 class LevelChecker {

@@ -61,40 +61,46 @@ std::vector<StarExclusions::Cost> StarExclusions::Of(PlaySimulation& sim, int ma
     const std::vector<const Star*> all = AllStars(sim);
     const int total = static_cast<int>(all.size());
     const std::vector<const Star*> picked = PickedStars(sim, best, maxFrames);
+    // First whether any completing run picks each left star at all: one pass that allows any
+    // number missed ends at the first run found, and covers everything when there is none.
     std::vector<Cost> costs;
+    std::vector<const Star*> never;
     for (const Star* star : all) {
         if (Contains(picked, star))
             continue;
         Cost cost;
         cost.star = star;
-        // First whether any completing run picks it (one pass that allows any number missed:
-        // it ends at the first run found, and covers everything when there is none); then
-        // the passes from the best's count up, since no run misses fewer.
         const LevelSolver::Solution any =
             LevelSolver::Solve(sim, maxFrames, LevelSolver::kNodeBudget, {star}, total, total);
         cost.proven = any.proven;
-        const LevelSolver::Solution with =
-            any.complete ? LevelSolver::Solve(sim, maxFrames, LevelSolver::kNodeBudget, {star},
-                                              missed, total)
-                         : any;
+        if (!any.complete)
+            never.push_back(star);
+        costs.push_back(std::move(cost));
+    }
+    for (Cost& cost : costs) {
+        if (Contains(never, cost.star))
+            continue;
+        // The passes from the best's count up, since no run misses fewer.
+        const LevelSolver::Solution with = LevelSolver::Solve(
+            sim, maxFrames, LevelSolver::kNodeBudget, {cost.star}, missed, total);
         cost.proven = cost.proven && with.proven;
-        if (with.complete) {
-            cost.missedWithIt = with.starsTotal - with.starsPicked;
-            cost.bestWithIt = with.inputs;
-            const std::vector<const Star*> pickedWith = PickedStars(sim, with.inputs, maxFrames);
-            for (const Star* other : all)
-                if (!Contains(pickedWith, other))
-                    cost.leavesWithIt.push_back({other, false, {}});
-        }
+        if (!with.complete)
+            continue; // only when the search was cut short
+        cost.missedWithIt = with.starsTotal - with.starsPicked;
+        cost.bestWithIt = with.inputs;
+        const std::vector<const Star*> pickedWith = PickedStars(sim, with.inputs, maxFrames);
+        for (const Star* other : all)
+            if (!Contains(pickedWith, other))
+                cost.leavesWithIt.push_back({other, !Contains(never, other), false, {}});
         // Each star that run leaves: is there any completing run with both? One such run
         // may pick several of them, which then need no search of their own.
         std::vector<bool> known(cost.leavesWithIt.size(), false);
         for (size_t i = 0; i < cost.leavesWithIt.size(); ++i) {
             Other& other = cost.leavesWithIt[i];
-            if (known[i])
+            if (known[i] || !other.pickable)
                 continue;
             const LevelSolver::Solution both = LevelSolver::Solve(
-                sim, maxFrames, LevelSolver::kNodeBudget, {star, other.star}, total, total);
+                sim, maxFrames, LevelSolver::kNodeBudget, {cost.star, other.star}, total, total);
             cost.proven = cost.proven && both.proven;
             if (!both.complete) {
                 other.excluded = true;
@@ -108,7 +114,6 @@ std::vector<StarExclusions::Cost> StarExclusions::Of(PlaySimulation& sim, int ma
                 }
             }
         }
-        costs.push_back(std::move(cost));
     }
     return costs;
 }

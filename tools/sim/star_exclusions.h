@@ -14,15 +14,17 @@ class Star;
 // - `missedWithIt`: the fewest stars a completing run that picks the star misses;
 // - `leavesWithIt`: the stars one such run leaves (another run may leave others as many);
 // - `excluded` on one of those: no completing run at all picks both stars, so the two
-//   exclude each other. A star of `leavesWithIt` that is not excluded comes with a completing
-//   run that picks both (`together`): the cost is then not that star in particular but a
-//   number of stars (three or more stars that exclude each other as a group).
+//   exclude each other. A star no completing run picks at all is not `pickable` (it has its
+//   own entry) and says nothing about the pair. Any other star of `leavesWithIt` comes with a
+//   completing run that picks both (`together`): the cost is then not that star in particular
+//   but a number of stars (three or more stars that exclude each other as a group).
 class StarExclusions {
 public:
     using Inputs = std::vector<SimOptions::Input>;
 
     struct Other {
         const Star* star = nullptr;
+        bool pickable = true; // some completing run picks it
         bool excluded = false;
         Inputs together; // when not excluded: a completing run that picks both
     };
