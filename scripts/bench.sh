@@ -80,13 +80,22 @@ if [ -x "$sim" ]; then
     # of the run; the time counts either way.
     echo "{\"seconds\": $(echo "$end - $start" | bc), \"exit\": $check_status}" \
       > "$out/sim_check.json"
-    # The slowest single level: `solve` of each level on one core.
+    # The slowest single level: its whole check (the search, the star costs of a level short of
+    # stars, the margins) on one core; a simulator whose check takes no --level times `solve`.
+    one_level="solve"
+    if "$sim" check --world 1 --level 1 --jobs 1 > /dev/null 2>&1; then
+      one_level="check"
+    fi
     slowest=0
     slowest_level=""
     for w in 1 2 3; do
       for l in $(seq 1 21); do
         start=$(date +%s.%N)
-        taskset -c 0 "$sim" solve --world "$w" --level "$l" > /dev/null 2>&1 || true
+        if [ "$one_level" = check ]; then
+          taskset -c 0 "$sim" check --world "$w" --level "$l" --jobs 1 > /dev/null 2>&1 || true
+        else
+          taskset -c 0 "$sim" solve --world "$w" --level "$l" > /dev/null 2>&1 || true
+        fi
         end=$(date +%s.%N)
         t=$(echo "$end - $start" | bc)
         if [ "$(echo "$t > $slowest" | bc)" = 1 ]; then
@@ -95,7 +104,8 @@ if [ -x "$sim" ]; then
         fi
       done
     done
-    echo "{\"seconds\": $slowest, \"level\": \"$slowest_level\"}" > "$out/sim_slowest.json"
+    echo "{\"seconds\": $slowest, \"level\": \"$slowest_level\", \"command\": \"$one_level\"}" \
+      > "$out/sim_slowest.json"
   else
     rm -f "$out/sim_check.json" "$out/sim_slowest.json"
   fi
@@ -239,7 +249,8 @@ if c:
     row("zorblet-sim check, 63 levels, 2 cores", c["seconds"], "s", "<= 60 s", lambda v: v <= 60)
 slow = extra("sim_slowest")
 if slow:
-    row("zorblet-sim solve, slowest level (" + slow["level"] + "), one core", slow["seconds"], "s",
+    row("zorblet-sim " + slow.get("command", "solve") + ", slowest level (" + slow["level"] + "), one core",
+        slow["seconds"], "s",
         "<= 10 s", lambda v: v <= 10)
 else:
     rows.append(("zorblet-sim check, 63 levels, 2 cores", "pending (no check command)", "<= 60 s", None))

@@ -110,6 +110,9 @@ TEST(SimPlay, BadArgumentsNameTheArgumentAndExitWithTwo) {
         {"play --world 1 --level 1 --colour red", "--colour"},
         {"play --world 1 --level", "--level"},
         {"fly --world 1 --level 1", "fly"},
+        {"check --level 3", "--level"},
+        {"check --world 1 --level 22", "--level"},
+        {"check --world 1 --jobs 0", "--jobs"},
     };
     for (const Case& c : cases) {
         SimRun run = Sim(c.args, true);

@@ -3,6 +3,7 @@
 #include "tools/sim/level_solver.h"
 #include "tools/sim/play_simulation.h"
 #include "tools/sim/sim_options.h"
+#include "tools/sim/star_exclusions.h"
 
 #include "common/units.h"
 #include "game/play/play_layer.h"
@@ -43,6 +44,8 @@ struct LevelReport {
     int tightestFrame;
     char inputs[kMaxInputChars];
     char starsLeft[kMaxInputChars]; // the stars the best run leaves, when not every star can be had
+    char starsExcluding[kMaxInputChars]; // what each of those costs: a JSON array
+    char costText[kMaxInputChars];       // the same in sentences, one a line
 };
 
 using Inputs = std::vector<SimOptions::Input>;
@@ -226,52 +229,87 @@ void MeasureMargins(PlaySimulation& sim, const PlaySimulation::Snapshot& start, 
     sim.Restore(start);
 }
 
-// The stars a schedule picks, in the order of the level's star list.
-std::vector<const Star*> PickedStars(PlaySimulation& sim, const Inputs& inputs) {
-    PlaySimulation::Snapshot start;
-    sim.Save(start);
-    std::vector<const Star*> all, picked;
-    for (auto it = sim.GetPlayLayer()->GetStars().Head(); it; it = it->next)
-        all.push_back(it->value);
-    std::vector<bool> used(all.size(), false);
-    size_t next = 0;
-    while (sim.IsPlaying() && sim.GetFrame() < kMaxFrames) {
-        if (next < inputs.size() && inputs[next].frame == sim.GetFrame())
-            sim.Request(inputs[next++].big);
-        sim.Step();
-        for (size_t i = 0; i < all.size(); ++i)
-            used[i] = used[i] || all[i]->IsUsed();
-    }
-    sim.Restore(start);
-    for (size_t i = 0; i < all.size(); ++i)
-        if (used[i])
-            picked.push_back(all[i]);
-    return picked;
-}
-
-std::string StarName(const Star* star) {
-    char name[48];
-    if (star->GetHeightInBlocks() > 0)
-        std::snprintf(name, sizeof name, "block %d height %d", star->GetBlock(),
-                      star->GetHeightInBlocks());
-    else
-        std::snprintf(name, sizeof name, "block %d", star->GetBlock());
-    return name;
-}
-
 // The stars the best run leaves: no completing run picks them together with all the others.
 std::string MissedStars(PlaySimulation& sim, const Inputs& best) {
-    const std::vector<const Star*> picked = PickedStars(sim, best);
+    const std::vector<const Star*> picked = StarExclusions::PickedStars(sim, best, kMaxFrames);
     std::string names;
     int count = 0;
-    for (auto it = sim.GetPlayLayer()->GetStars().Head(); it; it = it->next) {
-        if (std::find(picked.begin(), picked.end(), it->value) == picked.end()) {
-            names += (names.empty() ? "" : ", ") + StarName(it->value);
+    for (const Star* star : StarExclusions::AllStars(sim)) {
+        if (std::find(picked.begin(), picked.end(), star) == picked.end()) {
+            names += (names.empty() ? "" : ", ") + StarExclusions::StarName(star);
             ++count;
         }
     }
     return (count == 1 ? "the best run leaves the star at " : "the best run leaves the stars at ") +
            names;
+}
+
+// Appends `item` to a list, `separator` between items.
+void Append(std::string& list, const char* separator, const std::string& item) {
+    if (!list.empty())
+        list += separator;
+    list += item;
+}
+
+// The costs as the JSON array `starsExcluding` and as sentences, one a line, for the table.
+void DescribeCosts(const std::vector<StarExclusions::Cost>& costs, std::string& json,
+                   std::string& text) {
+    std::string entries;
+    text.clear();
+    for (const StarExclusions::Cost& c : costs) {
+        std::string leaves, excludes, leavesText, excludesText;
+        bool together = false; // one of them can be picked with it
+        for (const StarExclusions::Other& o : c.leavesWithIt) {
+            const std::string name = StarExclusions::StarName(o.star);
+            Append(leaves, ",", "\"" + name + "\"");
+            Append(leavesText, ", ", name);
+            together = together || (o.pickable && !o.excluded);
+            if (o.excluded) {
+                Append(excludes, ",", "\"" + name + "\"");
+                Append(excludesText, ", ", name);
+            }
+        }
+        const std::string star = StarExclusions::StarName(c.star);
+        std::string entry = "{\"star\":\"";
+        entry += star;
+        entry += "\",\"missedWithIt\":";
+        entry += std::to_string(c.missedWithIt);
+        entry += ",\"leavesWithIt\":[";
+        entry += leaves;
+        entry += "],\"excludes\":[";
+        entry += excludes;
+        entry += "],\"proven\":";
+        entry += c.proven ? "true}" : "false}";
+        Append(entries, ",", entry);
+
+        std::string line;
+        if (c.missedWithIt < 0) {
+            line = "no completing run picks the star at ";
+            line += star;
+        } else {
+            line = "picking the star at ";
+            line += star;
+            line += " misses ";
+            line += std::to_string(c.missedWithIt);
+            line += c.missedWithIt == 1 ? " star at best (" : " stars at best (";
+            line += leavesText;
+            line += ")";
+            if (!excludesText.empty()) {
+                line += excludesText.find(',') == std::string::npos
+                            ? "; no completing run picks it with the star at "
+                            : "; no completing run picks it with the stars at ";
+                line += excludesText;
+            } else if (together) {
+                line += "; each of those can be picked with it, though not all";
+            }
+        }
+        if (!c.proven)
+            line += " (not proven)";
+        Append(text, "\n", line);
+    }
+    json = "[";
+    json += entries;
+    json += "]";
 }
 
 void CheckLevel(int world, int level, LevelReport* report) {
@@ -295,6 +333,11 @@ void CheckLevel(int world, int level, LevelReport* report) {
     if (report->complete && s.starsPicked < s.starsTotal) {
         const std::string left = MissedStars(sim, inputs);
         std::snprintf(report->starsLeft, sizeof report->starsLeft, "%s", left.c_str());
+        std::string json, text;
+        DescribeCosts(StarExclusions::Of(sim, kMaxFrames, inputs, s.starsTotal - s.starsPicked),
+                      json, text);
+        std::snprintf(report->starsExcluding, sizeof report->starsExcluding, "%s", json.c_str());
+        std::snprintf(report->costText, sizeof report->costText, "%s", text.c_str());
     }
     if (report->complete) {
         PlaySimulation::Snapshot start;
@@ -372,6 +415,7 @@ bool LevelChecker::IsGivenLevel(int world, int level) {
 
 int LevelChecker::Main(int argc, char** argv, int first) {
     int onlyWorld = 0;
+    int onlyLevel = 0;
     bool json = false;
     std::string scheduleDir;
     int jobs = UsableCores();
@@ -383,23 +427,27 @@ int LevelChecker::Main(int argc, char** argv, int first) {
             if (i + 1 >= argc)
                 return Fail(arg + ": missing value");
             scheduleDir = argv[++i];
-        } else if (arg == "--world" || arg == "--jobs") {
+        } else if (arg == "--world" || arg == "--level" || arg == "--jobs") {
             if (i + 1 >= argc)
                 return Fail(arg + ": missing value");
             const char* v = argv[++i];
             if (arg == "--world" && !ParseCount(v, 1, kWorldCount, onlyWorld))
                 return Fail("--world: \"" + std::string(v) + "\" is not a world number 1..3");
+            if (arg == "--level" && !ParseCount(v, 1, kLevelsPerWorld, onlyLevel))
+                return Fail("--level: \"" + std::string(v) + "\" is not a level number 1..21");
             if (arg == "--jobs" && !ParseCount(v, 1, 256, jobs))
                 return Fail("--jobs: \"" + std::string(v) + "\" is not a number of jobs 1..256");
         } else {
             return Fail(arg + ": unknown argument");
         }
     }
+    if (onlyLevel != 0 && onlyWorld == 0)
+        return Fail("--level: needs --world");
 
     std::vector<std::pair<int, int>> levels;
     for (int w = 1; w <= kWorldCount; ++w)
         for (int l = 1; l <= kLevelsPerWorld; ++l)
-            if (onlyWorld == 0 || w == onlyWorld)
+            if ((onlyWorld == 0 || w == onlyWorld) && (onlyLevel == 0 || l == onlyLevel))
                 levels.emplace_back(w, l);
     auto* reports = static_cast<LevelReport*>(MapShared(sizeof(LevelReport) * levels.size()));
     if (!reports)
@@ -450,15 +498,18 @@ int LevelChecker::Main(int argc, char** argv, int first) {
         if (!scheduleDir.empty() && r.complete && !WriteSchedule(scheduleDir, w, l, r))
             return Fail("--write-schedules: cannot write into \"" + scheduleDir + "\"");
         if (json) {
+            // The star costs come last: a reader that takes a level up to its first '}' still
+            // finds every other field.
             std::printf("{\"world\":%d,\"level\":%d,\"designed\":%s,\"completable\":%s,"
                         "\"starsReachable\":%d,\"starsTotal\":%d,\"margin\":%d,"
                         "\"marginEarly\":%d,\"marginLate\":%d,\"tightestInputFrame\":%d,"
                         "\"frames\":%d,\"nodes\":%ld,\"searchCut\":%s,\"proven\":%s,"
-                        "\"starsLeft\":\"%s\",\"inputs\":\"%s\"}%s\n",
+                        "\"starsLeft\":\"%s\",\"inputs\":\"%s\",\"starsExcluding\":%s}%s\n",
                         w, l, given ? "false" : "true", r.complete ? "true" : "false",
                         r.starsPicked, r.starsTotal, r.margin, r.marginEarly, r.marginLate,
                         r.tightestFrame, r.frames, r.nodes, r.exhausted ? "true" : "false",
                         r.proven ? "true" : "false", r.starsLeft, r.inputs,
+                        r.starsExcluding[0] ? r.starsExcluding : "[]",
                         i + 1 < levels.size() ? "," : "");
         } else {
             std::printf("%d-%02d%s  %-8s  %2d/%-2d   %4d (%d/%d @%d)%*s  %6d  %ld%s\n", w, l,
@@ -470,6 +521,13 @@ int LevelChecker::Main(int argc, char** argv, int first) {
                                     : " (not proven)");
             if (r.starsLeft[0])
                 std::printf("       %s\n", r.starsLeft);
+            for (const char* line = r.costText; *line;) {
+                const char* end = std::strchr(line, '\n');
+                const int n =
+                    end ? static_cast<int>(end - line) : static_cast<int>(std::strlen(line));
+                std::printf("       %.*s\n", n, line);
+                line += n + (end ? 1 : 0);
+            }
         }
     }
     if (json)

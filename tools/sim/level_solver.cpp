@@ -55,7 +55,7 @@ public:
     }
 
     void SetLimit(int limit) { m_limit = limit; }
-    void SetRequired(const Star* star) { m_required = star; }
+    void SetRequired(const std::vector<const Star*>& stars) { m_required = stars; }
 
     // Plays on from the current state and answers the fewest stars a completed run from here
     // misses in all (kNoRun: none within the limit), filling the table for every decision
@@ -79,7 +79,7 @@ public:
                     m_furthestFrame = m_sim.GetFrame();
                     m_furthestBlock = m_sim.GetPlayerBlock();
                 }
-                if (r.kind == PlaySimulation::Result::Complete) {
+                if (r.kind == PlaySimulation::Result::Complete && !m_sim.LeavesAnyOf(m_required)) {
                     result = r.starsTotal - r.starsPicked;
                     // The earlier passes found no run that misses fewer: this one is the best.
                     if (result <= m_limit && !m_done) {
@@ -178,7 +178,7 @@ private:
     const int m_maxFrames;
     const long m_nodeBudget;
     int m_limit = 0;
-    const Star* m_required = nullptr;
+    std::vector<const Star*> m_required;
     int m_furthestFrame = 0;
     std::vector<Entry> m_table;
     size_t m_used = 0;
@@ -191,7 +191,8 @@ private:
 } // namespace
 
 LevelSolver::Solution LevelSolver::Solve(PlaySimulation& sim, int maxFrames, long nodeBudget,
-                                         const Star* required, int fewest, int most) {
+                                         const std::vector<const Star*>& required, int fewest,
+                                         int most) {
     Solution solution;
     solution.starsTotal = sim.GetStarsTotal();
     PlaySimulation::Snapshot start;
@@ -215,8 +216,8 @@ LevelSolver::Solution LevelSolver::Solve(PlaySimulation& sim, int maxFrames, lon
         sim.Step();
     }
     const PlaySimulation::Result r = sim.Finish(false);
+    solution.complete = r.kind == PlaySimulation::Result::Complete && !sim.LeavesAnyOf(required);
     sim.Restore(start);
-    solution.complete = r.kind == PlaySimulation::Result::Complete;
     solution.starsPicked = solution.complete ? r.starsPicked : 0;
     solution.frames = r.frames;
     if (solution.complete)

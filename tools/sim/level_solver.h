@@ -32,11 +32,13 @@ public:
     };
 
     // `sim` must be freshly set up and not yet stepped; it is left at its start again.
-    // With `required`, only runs that pick that star count (to tell what it costs), and the
-    // search looks only at runs missing `fewest` to `most` stars: without a run there it ends
-    // with `complete` false.
+    // With `required`, only runs that pick every one of those stars count (to tell what they
+    // cost), and the search looks only at runs missing `fewest` to `most` stars: without a
+    // run there it ends with `complete` false. `fewest` must be no more than any such run
+    // misses (0, or what an earlier search proved), or the run found may not be the best.
     static Solution Solve(PlaySimulation& sim, int maxFrames, long nodeBudget = kNodeBudget,
-                          const Star* required = nullptr, int fewest = 0, int most = 1 << 14);
+                          const std::vector<const Star*>& required = {}, int fewest = 0,
+                          int most = 1 << 14);
 
     // Decision states one level may visit: it only bounds the time and memory of a search
     // that would never end; every level's search ends well within it.

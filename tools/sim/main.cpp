@@ -2,7 +2,7 @@
 //   zorblet-sim play  --world W --level L [--inputs "F:small,F:big,..."] [--trace FILE]
 //                     [--max-frames N]
 //   zorblet-sim solve --world W --level L [--max-frames N]
-//   zorblet-sim check [--world W] [--json] [--jobs N] [--write-schedules DIR]
+//   zorblet-sim check [--world W [--level L]] [--json] [--jobs N] [--write-schedules DIR]
 
 #include "tools/sim/level_checker.h"
 #include "tools/sim/level_solver.h"

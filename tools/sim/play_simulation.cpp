@@ -20,6 +20,7 @@
 #include "game/world/player.h"
 #include "game/world/star.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -193,16 +194,26 @@ bool PlaySimulation::HasPendingRequest() const {
 int PlaySimulation::GetStarsPicked() const {
     return m_pLayer->GetStarsPicked();
 }
-int PlaySimulation::GetStarsMissed(const Star* required) const {
+int PlaySimulation::GetStarsMissed(const std::vector<const Star*>& required) const {
     // Stars that scrolled off the left edge have left the active list: count what is ahead.
     int ahead = 0;
     for (auto it = m_pLayer->GetStars().Head(); it; it = it->next) {
         const bool gone = IsStarBehindPlayer(*m_pLayer, it->value->GetPositionX());
-        if (it->value == required && !it->value->IsUsed() && gone)
+        if (gone && !it->value->IsUsed() &&
+            std::find(required.begin(), required.end(), it->value) != required.end())
             return m_pLayer->GetStarsTotal() + 1;
         ahead += !it->value->IsUsed() && !gone;
     }
     return m_pLayer->GetStarsTotal() - m_pLayer->GetStarsPicked() - ahead;
+}
+
+bool PlaySimulation::LeavesAnyOf(const std::vector<const Star*>& stars) const {
+    // A picked star stays in the list until it has flown off; one that left the list unpicked
+    // fell behind the player first, which GetStarsMissed reports while it is still there.
+    for (auto it = m_pLayer->GetStars().Head(); it; it = it->next)
+        if (!it->value->IsUsed() && std::find(stars.begin(), stars.end(), it->value) != stars.end())
+            return true;
+    return false;
 }
 
 int PlaySimulation::GetStarsTotal() const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 class PlayLayer;
 class Star;
@@ -61,8 +62,11 @@ public:
     int GetPlayerBlock() const;
     int GetStarsTotal() const;
     // Stars that were not picked and never can be any more: behind the player (the same
-    // test as the state key's). Missing `required` counts as missing them all and more.
-    int GetStarsMissed(const Star* required = nullptr) const;
+    // test as the state key's). Missing one of `required` counts as missing them all and more.
+    int GetStarsMissed(const std::vector<const Star*>& required = {}) const;
+    // True when one of `stars` is still in the level and not picked (at the end of a run: the
+    // run left it, even where the world stopped before the star fell behind the player).
+    bool LeavesAnyOf(const std::vector<const Star*>& stars) const;
     // The outcome so far; `record` scores a completed level as the game does (once).
     Result Finish(bool record);
 
