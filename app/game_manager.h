@@ -5,11 +5,11 @@
 
 #include <string>
 
-class PlayLayer;
+class PlaySession;
 
 // The game's application singleton: the progress record and its storage, the one-time
-// initialisation, starting levels, music, and the forwards to the play layer (the game scene's
-// layer of tag 0).
+// initialisation, starting levels, music, and the forwards to the play session (the game
+// scene's layer of tag 0).
 class GameManager : public GameManagerBase {
 public:
     static GameManager* Instance();
@@ -53,8 +53,9 @@ public:
     // write during play; the next save of the record (a finished level, quitting) keeps it.
     void RecordLevelProgress(int world, int level, int percent);
 
-    // The game scene's layer of tag 0, or null before the game scene is built.
-    PlayLayer* GetPlayLayer() const;
+    // The game scene's play session (its layer of tag kPlaySessionLayerTag), or null before
+    // the game scene is built.
+    PlaySession* GetPlaySession() const;
 
     // Reads the record and checks it (a wrong digest or an impossible value resets it), unlocks
     // every world and saves the result.

@@ -46,7 +46,7 @@ int GetStore() {
 }
 
 bool HasSocialGaming() {
-    return platform_calls::SocialGamingIsAvailable();
+    return PlatformCalls::Get().SocialGamingIsAvailable();
 }
 
 // Buttons of the options column: sounds, music, (high scores, achievements,) about.
@@ -743,23 +743,23 @@ void MainMenuLayer::MenuCallback(Ref* sender) {
         break;
     case ETag_MoreGames:
         manager->PlaySound("btn_tap");
-        platform_calls::OpenDeveloperAppStoreURL();
+        PlatformCalls::Get().OpenDeveloperAppStoreURL();
         return;
     case ETag_AboutUs:
         ShowMenu(EPage_About, false);
         break;
     case ETag_GameCircle:
         manager->PlaySound("btn_tap");
-        platform_calls::SocialGamingShowLeaderboard(nullptr);
+        PlatformCalls::Get().SocialGamingShowLeaderboard(nullptr);
         return;
     case ETag_Quit:
         manager->QuitApplication();
         return;
     case ETag_Highscores:
-        platform_calls::SocialGamingShowLeaderboard(nullptr);
+        PlatformCalls::Get().SocialGamingShowLeaderboard(nullptr);
         break;
     case ETag_Achievements:
-        platform_calls::SocialGamingShowAchievements();
+        PlatformCalls::Get().SocialGamingShowAchievements();
         break;
     case ETag_Sounds:
         manager->SetSoundsOn(!manager->IsSoundsOn());
@@ -860,9 +860,9 @@ bool MainMenuLayer::OnPictureAreaTouch(const Vec2& location) {
             return false;
         }
         if (location.x < box.x * k) {
-            platform_calls::OpenTwitterURL();
+            PlatformCalls::Get().OpenTwitterURL();
         } else {
-            platform_calls::OpenFacebookURL();
+            PlatformCalls::Get().OpenFacebookURL();
         }
         manager->PlaySound("btn_tap");
         return true;
@@ -871,7 +871,7 @@ bool MainMenuLayer::OnPictureAreaTouch(const Vec2& location) {
         const float S = manager->GetUserInterfaceStart();
         if (location.x > (S + 780.0f) * k && location.x < (S + 1000.0f) * k &&
             location.y < 230.0f * k) {
-            platform_calls::OpenHomePageURL();
+            PlatformCalls::Get().OpenHomePageURL();
         } else {
             ShowMenu(EPage_Options, true);
         }

@@ -269,7 +269,7 @@ bool TamsikAdLayer::onTouchBegan(Touch* touch, Event*) {
     if (manager->IsPointInSprite(location, m_pCloseSprite, ScaleFactorIPad, true)) {
         Close();
     } else if (manager->IsPointInSprite(location, m_pBannerSprite, ScaleFactorIPad, true)) {
-        platform_calls::OpenAppStore(m_iCurrentTitle, false);
+        PlatformCalls::Get().OpenAppStore(m_iCurrentTitle, false);
     }
     return true;
 }

@@ -82,6 +82,10 @@ PlayLayer* PlayLayer::create() {
     return nullptr;
 }
 
+PlayLayer* PlayLayer::Current() {
+    return dynamic_cast<PlayLayer*>(GameManager::Instance()->GetPlaySession());
+}
+
 bool PlayLayer::init() {
     if (!GameLayer::init())
         return false;
