@@ -37,6 +37,10 @@ GameManager* GameManager::Instance() {
     return g_pGameManager;
 }
 
+GameManagerBase* GameManagerBase::Instance() {
+    return GameManager::Instance();
+}
+
 GameManager::GameManager() {
     m_iOrientation = 0;
     m_iDesignMetrics = 3;

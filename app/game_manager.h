@@ -48,6 +48,12 @@ public:
     // The edge of one ground block in design units: a sixteenth of the design width.
     static float GetUnitBlockSize();
 
+    // Unlocks world index `world`, and opens its level number `level` when that is locked (a
+    // played level keeps its stars): how the desktop tour and the simulator reach a level the
+    // record has not reached yet. In memory only, like the record's other changes.
+    void UnlockWorld(int world);
+    void OpenLevel(int world, int level);
+
     // Keeps `percent` (0..100) as the best progress of world index `world`, level number
     // `level` when it beats the kept one. In memory only, so a failed attempt costs no store
     // write during play; the next save of the record (a finished level, quitting) keeps it.

@@ -512,9 +512,7 @@ bool DesktopGame::TourStep() {
         std::fflush(stdout);
     }
     m_iTourMenuFrames = 0;
-    manager->m_bWorldUnlocked[m_iTourWorld] = true;
-    if (manager->m_iLevelState[m_iTourWorld][0] == ELevelState_Locked)
-        manager->m_iLevelState[m_iTourWorld][0] = ELevelState_Open;
+    manager->OpenLevel(m_iTourWorld, 1);
     manager->PlayLevel(m_iTourWorld, 1);
     ++m_iTourWorld;
     return true;
