@@ -147,7 +147,7 @@ void AndroidHost::BackKey() {
     GameManager* manager = GameManager::Instance();
     if (manager->IsInitialised() &&
         Director::getInstance()->getRunningScene() == manager->GetGameScene()) {
-        if (PlayLayer* play = manager->GetPlayLayer(); play && play->OnPauseButton())
+        if (PlayLayer* play = PlayLayer::Current(); play && play->OnPauseButton())
             return;
     }
     // Menus and the play screen's own menus answer the key themselves.

@@ -2,6 +2,7 @@
 
 #include "app/game_application.h"
 #include "app/game_manager_base.h"
+#include "assembly/game_assembly.h"
 #include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/system/jni_helper.h"
@@ -35,6 +36,7 @@ JNIEXPORT void zorblet_android_main(JNIEnv* env, jobject) {
     }
     engineLog("D/main: starting the application");
     if (g_pApplication == nullptr) {
+        GameAssembly::Install();
         g_pApplication = new GameApplication();
     }
 }

@@ -100,7 +100,7 @@ void CommonLayer::OnCloseTamsikAd() {
 }
 
 void CommonLayer::OnInterstitialAdClosed() {
-    platform_calls::AdManagerLoadInterstitialAd();
+    PlatformCalls::Get().AdManagerLoadInterstitialAd();
 }
 
 void CommonLayer::onTouchMoved(Touch* touch, Event*) {
@@ -225,7 +225,7 @@ float CommonLayer::GetHUDDeltaY() const {
     if (!AppConfig::Instance()->getEnableBannerAds()) {
         return 0.0f;
     }
-    const float height = platform_calls::AdBannerHeightOnScreen();
+    const float height = PlatformCalls::Get().AdBannerHeightOnScreen();
     GameManager* manager = GameManager::Instance();
     const float k = manager->GetSizeScaleFactor();
     if (height <= 0.0f || k <= 0.0f) {

@@ -5,17 +5,16 @@
 #include "app/game_application.h"
 #include "app/game_layer.h"
 #include "app/game_scene.h"
-#include "app/in_game_ui_layer.h"
 #include "app/loading_scene.h"
 #include "app/menu_scene.h"
+#include "app/play_session.h"
 #include "app/resource_table.h"
+#include "app/scene_assembly.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/scene/texture_cache.h"
 #include "engine/system/file_utils.h"
-#include "game/play/play_layer.h"
-#include "menus/main_menu_layer.h"
 
 #include <string>
 #include <vector>
@@ -23,10 +22,6 @@
 namespace {
 
 GameManager* g_pGameManager = nullptr;
-
-constexpr int kMenuSceneMainMenuId = 0;
-constexpr int kPlayLayerTag = 0;
-constexpr int kInGameUILayerTag = 1;
 
 const char* const kSoundEffects[] = {
     "bounce",     "btn_tap", "collided",       "disabled", "forcefield_enter", "jump_big",
@@ -40,6 +35,10 @@ GameManager* GameManager::Instance() {
         g_pGameManager = new GameManager();
     }
     return g_pGameManager;
+}
+
+GameManagerBase* GameManagerBase::Instance() {
+    return GameManager::Instance();
 }
 
 GameManager::GameManager() {
@@ -98,19 +97,21 @@ void GameManager::BuildScenes() {
     frames->addSpriteFramesWithFile("misc.plist");
     ReplaceBrokenFramesWithStandIns();
 
+    // Without an installed assembly the scenes stay empty: a program that forgot to install
+    // one shows it at once.
+    SceneAssembly* assembly = SceneAssembly::Get();
     if (m_pMenuScene == nullptr) {
         m_pMenuScene = MenuScene::create();
         m_pMenuScene->retain();
-        m_pMenuScene->AddMenuLayer(MainMenuLayer::create(), kMenuSceneMainMenuId);
-        m_pMenuScene->SetDefaultLayerId(kMenuSceneMainMenuId);
+        if (assembly != nullptr)
+            assembly->AddMenuLayers(m_pMenuScene);
     }
 
     if (m_pGameScene == nullptr) {
         m_pGameScene = GameScene::create();
         m_pGameScene->retain();
-        m_pGameScene->AddGameLayer(InGameUILayer::create(), 1, kInGameUILayerTag);
-        m_pGameScene->AddGameLayer(PlayLayer::create(), 0, kPlayLayerTag);
-        m_pGameScene->SetDefaultLayerId(kPlayLayerTag);
+        if (assembly != nullptr)
+            assembly->AddGameLayers(m_pGameScene);
     }
 }
 
@@ -120,15 +121,15 @@ void GameManager::PreloadSoundEffects() {
     }
 }
 
-PlayLayer* GameManager::GetPlayLayer() const {
+PlaySession* GameManager::GetPlaySession() const {
     if (m_pGameScene != nullptr) {
-        return dynamic_cast<PlayLayer*>(m_pGameScene->GetGameLayer(kPlayLayerTag));
+        return dynamic_cast<PlaySession*>(m_pGameScene->GetGameLayer(kPlaySessionLayerTag));
     }
     return nullptr;
 }
 
 void GameManager::PlayLevel(int world, int level) {
-    PlayLayer* play = GetPlayLayer();
+    PlaySession* play = GetPlaySession();
     if (play == nullptr) {
         return;
     }
@@ -144,7 +145,7 @@ void GameManager::PlayMenuMusic() {
 void GameManager::PlayGameMusic() {
     static const char* const kWorldMusic[kWorldCount] = {"music_w1", "music_w2", "music_w3"};
     // After the last world the play layer's world is -1: nothing new plays.
-    const PlayLayer* play = GetPlayLayer();
+    const PlaySession* play = GetPlaySession();
     const int world = play != nullptr ? play->GetWorld() : -1;
     if (IsValidWorldIndex(world)) {
         PlayMusic(kWorldMusic[world], true);
@@ -176,19 +177,20 @@ void GameManager::OnCloseTamsikAd() {
 }
 
 bool GameManager::IsGamePaused() {
-    const PlayLayer* play = GetPlayLayer();
+    const PlaySession* play = GetPlaySession();
     return play != nullptr && play->IsGamePaused();
 }
 
 void GameManager::MoveToTrash(GameObject* object) {
-    if (PlayLayer* play = GetPlayLayer()) {
+    if (PlaySession* play = GetPlaySession()) {
         play->MoveToTrash(object);
     }
 }
 
 void GameManager::AddCollisionBox(CollisionBox* box) {
     // No object of this game asks for one; the hook is for debugging collision shapes.
-    Node* play = m_pGameScene != nullptr ? m_pGameScene->GetGameLayer(kPlayLayerTag) : nullptr;
+    Node* play =
+        m_pGameScene != nullptr ? m_pGameScene->GetGameLayer(kPlaySessionLayerTag) : nullptr;
     if (play != nullptr && box != nullptr) {
         play->addChild(box, 10);
     }

@@ -5,11 +5,11 @@
 
 #include <string>
 
-class PlayLayer;
+class PlaySession;
 
 // The game's application singleton: the progress record and its storage, the one-time
-// initialisation, starting levels, music, and the forwards to the play layer (the game scene's
-// layer of tag 0).
+// initialisation, starting levels, music, and the forwards to the play session (the game
+// scene's layer of tag 0).
 class GameManager : public GameManagerBase {
 public:
     static GameManager* Instance();
@@ -48,13 +48,20 @@ public:
     // The edge of one ground block in design units: a sixteenth of the design width.
     static float GetUnitBlockSize();
 
+    // Unlocks world index `world`, and opens its level number `level` when that is locked (a
+    // played level keeps its stars): how the desktop tour and the simulator reach a level the
+    // record has not reached yet. In memory only, like the record's other changes.
+    void UnlockWorld(int world);
+    void OpenLevel(int world, int level);
+
     // Keeps `percent` (0..100) as the best progress of world index `world`, level number
     // `level` when it beats the kept one. In memory only, so a failed attempt costs no store
     // write during play; the next save of the record (a finished level, quitting) keeps it.
     void RecordLevelProgress(int world, int level, int percent);
 
-    // The game scene's layer of tag 0, or null before the game scene is built.
-    PlayLayer* GetPlayLayer() const;
+    // The game scene's play session (its layer of tag kPlaySessionLayerTag), or null before
+    // the game scene is built.
+    PlaySession* GetPlaySession() const;
 
     // Reads the record and checks it (a wrong digest or an impossible value resets it), unlocks
     // every world and saves the result.

@@ -7,27 +7,25 @@
 #include "app/loading_scene.h"
 #include "app/menu_scene.h"
 #include "app/platform_calls.h"
+#include "app/scene_assembly.h"
 #include "data/localization_manager.h"
 #include "engine/core/director.h"
 #include "engine/system/user_default.h"
-#include "services/native_callback_target.h"
-#include "services/store_platform.h"
 #include "ui/text_message.h"
 
 GameManagerBase::GameManagerBase() = default;
 
 int GameManagerBase::GetAndroidPlatform() {
-    return StorePlatform::GetAndroidPlatform();
+    return PlatformCalls::Get().GetAndroidPlatform();
 }
 
 bool GameManagerBase::OpenAppStore(int titleNumber, bool fullEdition) {
-    return StorePlatform::OpenAppStore(titleNumber, fullEdition);
+    return PlatformCalls::Get().OpenAppStore(titleNumber, fullEdition);
 }
 
 GameManagerBase::~GameManagerBase() {
     // Native callbacks that arrive later must not reach a manager that is gone.
-    if (NativeCallbackTarget::Get() == this)
-        NativeCallbackTarget::Set(nullptr);
+    PlatformCalls::Get().ForgetManager(this);
     // The messages' labels leave their parents while the scenes still stand.
     GameManagerBase::FreeAllTextMessages();
     GameManagerBase::ReleaseAllTextMessages();
@@ -70,10 +68,11 @@ void GameManagerBase::PreInit() {
     }
 
     AppConfig* config = AppConfig::Instance();
-    if (config->getEnableTamsikAds() && m_pTamsikAdLayer == nullptr) {
-        m_pTamsikAdLayer = platform_calls::CreateCrossPromotionLayer();
+    SceneAssembly* assembly = SceneAssembly::Get();
+    if (config->getEnableTamsikAds() && m_pTamsikAdLayer == nullptr && assembly != nullptr) {
+        m_pTamsikAdLayer = assembly->CreateCrossPromotionLayer();
     }
-    platform_calls::AdManagerInit();
+    PlatformCalls::Get().AdManagerInit();
     // Asked for completeness; nothing here acts on it.
     (void)config->getEnableRateAppByUser();
 }
@@ -98,7 +97,7 @@ bool GameManagerBase::Init() {
     }
 
     if (AppConfig::Instance()->getEnableInterstitialAds()) {
-        platform_calls::AdManagerLoadInterstitialAd();
+        PlatformCalls::Get().AdManagerLoadInterstitialAd();
     }
     return true;
 }
@@ -201,7 +200,7 @@ void GameManagerBase::OnApplicationQuit() {
 void GameManagerBase::QuitApplication() {
     OnApplicationQuit();
     // Without a Java side to close the application, the front end's loop is ended here.
-    if (!platform_calls::CallJavaQuitApplication()) {
+    if (!PlatformCalls::Get().CallJavaQuitApplication()) {
         Director::getInstance()->end();
     }
 }

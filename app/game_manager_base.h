@@ -54,6 +54,9 @@ enum EScaleFactor {
 // travel on to the scenes, and small helpers. The game's subclass is GameManager.
 class GameManagerBase {
 public:
+    // The application singleton (the game's GameManager), for code that needs only this part.
+    static GameManagerBase* Instance();
+
     GameManagerBase();
     GameManagerBase(const GameManagerBase&) = delete;
     GameManagerBase& operator=(const GameManagerBase&) = delete;

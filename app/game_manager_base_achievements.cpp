@@ -12,8 +12,8 @@ void GameManagerBase::UpdateAchievement(const char* id, float percent, bool only
         return;
     }
     if (AppConfig::Instance()->getEnableSocialGaming() &&
-        platform_calls::SocialGamingIsAvailable()) {
-        platform_calls::SocialGamingSubmitAchievement(id, percent);
+        PlatformCalls::Get().SocialGamingIsAvailable()) {
+        PlatformCalls::Get().SocialGamingSubmitAchievement(id, percent);
     }
 }
 

@@ -45,7 +45,7 @@ bool GameManagerBase::IsTablet() const {
     }
     if (platform == ETargetPlatform_Android) {
         bool tablet = false;
-        return platform_calls::CallJavaIsTablet(tablet) && tablet;
+        return PlatformCalls::Get().CallJavaIsTablet(tablet) && tablet;
     }
     return false;
 }

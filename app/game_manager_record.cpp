@@ -191,6 +191,23 @@ void GameManager::SaveUserDefault(bool flush) {
     GameManagerBase::SaveUserDefault(flush);
 }
 
+void GameManager::UnlockWorld(int world) {
+    if (IsValidWorldIndex(world)) {
+        m_bWorldUnlocked[world] = true;
+    }
+}
+
+void GameManager::OpenLevel(int world, int level) {
+    if (!IsValidWorldIndex(world) || !IsValidLevelNumber(level)) {
+        return;
+    }
+    UnlockWorld(world);
+    int& state = m_iLevelState[world][level - 1];
+    if (state == ELevelState_Locked) {
+        state = ELevelState_Open;
+    }
+}
+
 void GameManager::RecordLevelProgress(int world, int level, int percent) {
     if (!IsValidWorldIndex(world) || !IsValidLevelNumber(level) || percent < 0 || percent > 100) {
         return;

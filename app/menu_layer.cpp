@@ -27,8 +27,8 @@ bool MenuLayer::init() {
 void MenuLayer::update(float dt) {
     CommonLayer::update(dt);
     if (m_bSocialGamingAuthenticatePlayer && AppConfig::Instance()->getEnableSocialGaming() &&
-        platform_calls::SocialGamingIsAvailable()) {
-        platform_calls::SocialGamingAuthenticatePlayer();
+        PlatformCalls::Get().SocialGamingIsAvailable()) {
+        PlatformCalls::Get().SocialGamingAuthenticatePlayer();
     }
     m_bSocialGamingAuthenticatePlayer = false;
 }

@@ -3,6 +3,7 @@
 #include "app/app_config.h"
 #include "app/game_application.h"
 #include "app/game_manager.h"
+#include "assembly/game_assembly.h"
 #include "bench/frame_stats.h"
 #include "desktop/autoplay.h"
 #include "engine/audio/audio_backend.h"
@@ -72,6 +73,7 @@ std::string BenchGame::SchedulesDir() {
 }
 
 void BenchGame::StartToMenu() {
+    GameAssembly::Install();
     m_pApp = std::make_unique<GameApplication>();
     m_pApp->applicationDidFinishLaunching();
     GameManager* gm = GameManager::Instance();
@@ -80,7 +82,7 @@ void BenchGame::StartToMenu() {
 }
 
 PlayLayer* BenchGame::GetPlayLayer() const {
-    return GameManager::Instance()->GetPlayLayer();
+    return PlayLayer::Current();
 }
 
 void BenchGame::Play(int world, int level) {

@@ -74,7 +74,7 @@ bool DesktopControls::Apply(DesktopAction action) {
             Tap(kBigJumpTapX, kTapY);
             return true;
         case DesktopAction::Back:
-            if (PlayLayer* play = GameManager::Instance()->GetPlayLayer())
+            if (PlayLayer* play = PlayLayer::Current())
                 play->OnPauseButton();
             return true;
         default:

@@ -5,6 +5,7 @@
 #include "app/game_scene.h"
 #include "app/loading_scene.h"
 #include "app/menu_scene.h"
+#include "assembly/game_assembly.h"
 #include "desktop/menu_focus.h"
 #include "desktop/window_placement.h"
 #include "engine/audio/audio_engine.h"
@@ -192,6 +193,7 @@ bool DesktopGame::Start() {
     m_host.setTiming(m_options.headless || m_pAutoplay ? HostLoop::Timing::Fixed
                                                        : HostLoop::Timing::Measured);
     m_host.setStepObserver(this);
+    GameAssembly::Install();
     m_pApplication = std::make_unique<GameApplication>();
     NoteStartStep("renderer");
     if (!m_host.start(m_pApplication.get(), m_pBackend->getOutputSize(), m_pRenderer.get()))
@@ -330,7 +332,7 @@ PlayLayer* DesktopGame::RunningPlayLayer() const {
     if (!manager->IsInitialised() ||
         Director::getInstance()->getRunningScene() != manager->GetGameScene())
         return nullptr;
-    return manager->GetPlayLayer();
+    return PlayLayer::Current();
 }
 
 // Starts the level of --world/--level once the main menu runs, if the record has it open.
@@ -510,9 +512,7 @@ bool DesktopGame::TourStep() {
         std::fflush(stdout);
     }
     m_iTourMenuFrames = 0;
-    manager->m_bWorldUnlocked[m_iTourWorld] = true;
-    if (manager->m_iLevelState[m_iTourWorld][0] == ELevelState_Locked)
-        manager->m_iLevelState[m_iTourWorld][0] = ELevelState_Open;
+    manager->OpenLevel(m_iTourWorld, 1);
     manager->PlayLevel(m_iTourWorld, 1);
     ++m_iTourWorld;
     return true;

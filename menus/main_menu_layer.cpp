@@ -1,6 +1,7 @@
 #include "menus/main_menu_layer.h"
 
-#include "app/game_manager.h"
+#include "app/game_manager_base.h"
+#include "app/level_selection.h"
 #include "app/platform_calls.h"
 #include "engine/core/touch.h"
 #include "engine/scene/label.h"
@@ -42,11 +43,11 @@ const char* const kCellFrames[] = {
 };
 
 int GetStore() {
-    return GameManager::Instance()->GetAndroidPlatform();
+    return GameManagerBase::Instance()->GetAndroidPlatform();
 }
 
 bool HasSocialGaming() {
-    return platform_calls::SocialGamingIsAvailable();
+    return PlatformCalls::Get().SocialGamingIsAvailable();
 }
 
 // Buttons of the options column: sounds, music, (high scores, achievements,) about.
@@ -163,7 +164,7 @@ void MainMenuLayer::PlaceButton(int page, int tag, float x, float y) {
 }
 
 void MainMenuLayer::Layout() {
-    GameManager* manager = GameManager::Instance();
+    GameManagerBase* manager = GameManagerBase::Instance();
     const float W = manager->GetDesignScreenWidth();
     const float H = manager->GetDesignScreenHeight();
     const float S = manager->GetUserInterfaceStart();
@@ -363,9 +364,9 @@ bool MainMenuLayer::IsWorldOpen(int world) const {
     if (!IsValidWorldIndex(world)) {
         return false;
     }
-    const GameManager* manager = GameManager::Instance();
-    return manager->m_bWorldUnlocked[world] &&
-           manager->m_iLevelState[world][0] != ELevelState_Locked;
+    const LevelSelection& selection = LevelSelection::Get();
+    return selection.IsWorldUnlocked(world) &&
+           selection.GetLevelState(world, 0) != ELevelState_Locked;
 }
 
 // --- showing --------------------------------------------------------------------------------
@@ -463,7 +464,7 @@ int MainMenuLayer::GetLevelStateShown(int levelIndex) const {
     if (!IsValidWorldIndex(m_iSelectedWorld) || levelIndex < 0 || levelIndex >= kLevelsPerWorld) {
         return ELevelState_Locked;
     }
-    const int state = GameManager::Instance()->m_iLevelState[m_iSelectedWorld][levelIndex];
+    const int state = LevelSelection::Get().GetLevelState(m_iSelectedWorld, levelIndex);
     // The record refuses other values; should one slip through, the cell stays shut.
     return state >= ELevelState_Open && state <= ELevelState_Locked ? state : ELevelState_Locked;
 }
@@ -482,7 +483,7 @@ void MainMenuLayer::RefreshLevelCells() {
             continue;
         }
         const int best = IsValidWorldIndex(m_iSelectedWorld)
-                             ? GameManager::Instance()->m_iLevelBestProgress[m_iSelectedWorld][i]
+                             ? LevelSelection::Get().GetLevelBestProgress(m_iSelectedWorld, i)
                              : 0;
         const bool shown =
             (state == ELevelState_Open || state == ELevelState_Skipped) && best > 0 && best < 100;
@@ -512,7 +513,7 @@ void MainMenuLayer::BuildLockedHint() {
 }
 
 void MainMenuLayer::ShowLockedHint(const char* text) {
-    GameManager* manager = GameManager::Instance();
+    GameManagerBase* manager = GameManagerBase::Instance();
     const float W = manager->GetDesignScreenWidth();
     const float y = m_iPage == EPage_Levels ? kLevelsHintY : kWorldsHintY;
     m_pLockedHint->setPosition(HalfOf(W), y);
@@ -560,7 +561,7 @@ void MainMenuLayer::UpdateLockedHint(float dt) {
 }
 
 void MainMenuLayer::UpdateMusicAndSoundsButtons() {
-    GameManager* manager = GameManager::Instance();
+    GameManagerBase* manager = GameManagerBase::Instance();
     SetNormalImageIfChanged(m_pSoundsItem,
                             manager->IsSoundsOn() ? m_pSoundsOnSprite : m_pSoundsOffSprite);
     SetNormalImageIfChanged(m_pMusicItem,
@@ -570,7 +571,7 @@ void MainMenuLayer::UpdateMusicAndSoundsButtons() {
 void MainMenuLayer::BeginTitleMoveState(int state) {
     m_iTitleState = state;
     if (state == EMoveState_ComingIn) {
-        const float W = GameManager::Instance()->GetDesignScreenWidth();
+        const float W = GameManagerBase::Instance()->GetDesignScreenWidth();
         m_fTitleProgress = 0.0f;
         m_pTitleSprites[0]->setScale(0.0f);
         Sprite* first = m_pTitleSprites[1];
@@ -627,7 +628,7 @@ void MainMenuLayer::UpdatePageSlide(float dt) {
         break;
     case EPagePhase_Gone:
         if (m_iNextPage == EPage_None) {
-            GameManager::Instance()->PlayLevel(m_iSelectedWorld, m_iSelectedLevel);
+            LevelSelection::Get().PlayLevel(m_iSelectedWorld, m_iSelectedLevel);
         } else {
             ShowMenu(m_iNextPage, true);
         }
@@ -664,7 +665,7 @@ void MainMenuLayer::UpdateTitle(float dt) {
 }
 
 void MainMenuLayer::PlaceTitleWords() {
-    const float W = GameManager::Instance()->GetDesignScreenWidth();
+    const float W = GameManagerBase::Instance()->GetDesignScreenWidth();
     Sprite* cloud = m_pTitleSprites[0];
     Sprite* first = m_pTitleSprites[1];
     const float t = m_fTitleProgress;
@@ -717,7 +718,7 @@ void MainMenuLayer::EnablePageUnlessCovered() {
     Menu* menu = GetPageMenu(m_iPage);
     // While the cross-promotion overlay covers the menu, keys and gamepad must not work the
     // page beneath it, just as its touches do not.
-    const Node* overlay = GameManager::Instance()->m_pTamsikAdLayer;
+    const Node* overlay = GameManagerBase::Instance()->m_pTamsikAdLayer;
     const bool covered =
         overlay != nullptr && overlay->getParent() == getParent() && overlay->isVisible();
     if (menu != nullptr && menu->isEnabled() == covered) {
@@ -732,7 +733,7 @@ void MainMenuLayer::MenuCallback(Ref* sender) {
     if (node == nullptr) {
         return;
     }
-    GameManager* manager = GameManager::Instance();
+    GameManagerBase* manager = GameManagerBase::Instance();
     const int tag = node->getTag();
     switch (tag) {
     case ETag_Play:
@@ -743,23 +744,23 @@ void MainMenuLayer::MenuCallback(Ref* sender) {
         break;
     case ETag_MoreGames:
         manager->PlaySound("btn_tap");
-        platform_calls::OpenDeveloperAppStoreURL();
+        PlatformCalls::Get().OpenDeveloperAppStoreURL();
         return;
     case ETag_AboutUs:
         ShowMenu(EPage_About, false);
         break;
     case ETag_GameCircle:
         manager->PlaySound("btn_tap");
-        platform_calls::SocialGamingShowLeaderboard(nullptr);
+        PlatformCalls::Get().SocialGamingShowLeaderboard(nullptr);
         return;
     case ETag_Quit:
         manager->QuitApplication();
         return;
     case ETag_Highscores:
-        platform_calls::SocialGamingShowLeaderboard(nullptr);
+        PlatformCalls::Get().SocialGamingShowLeaderboard(nullptr);
         break;
     case ETag_Achievements:
-        platform_calls::SocialGamingShowAchievements();
+        PlatformCalls::Get().SocialGamingShowAchievements();
         break;
     case ETag_Sounds:
         manager->SetSoundsOn(!manager->IsSoundsOn());
@@ -799,7 +800,7 @@ void MainMenuLayer::MenuCallback(Ref* sender) {
 }
 
 void MainMenuLayer::OnSelectLevelMenuCallback(int tag) {
-    GameManager* manager = GameManager::Instance();
+    GameManagerBase* manager = GameManagerBase::Instance();
     const int index = tag - ETag_FirstLevel;
     if (GetLevelStateShown(index) == ELevelState_Locked) {
         manager->PlaySound("disabled");
@@ -838,7 +839,7 @@ void MainMenuLayer::OnBack() {
     default:
         return;
     }
-    GameManager::Instance()->PlaySound("btn_tap");
+    GameManagerBase::Instance()->PlaySound("btn_tap");
 }
 
 bool MainMenuLayer::onTouchBegan(Touch* touch, Event*) {
@@ -849,7 +850,7 @@ bool MainMenuLayer::onTouchBegan(Touch* touch, Event*) {
 }
 
 bool MainMenuLayer::OnPictureAreaTouch(const Vec2& location) {
-    GameManager* manager = GameManager::Instance();
+    GameManagerBase* manager = GameManagerBase::Instance();
     const float k = manager->GetSizeScaleFactor();
     if (m_iPage == EPage_Main || m_iPage == EPage_Options || m_iPage == EPage_Worlds) {
         if (!manager->IsPointInSprite(location, m_pBoxesSprite, ScaleFactorDefault, true)) {
@@ -860,9 +861,9 @@ bool MainMenuLayer::OnPictureAreaTouch(const Vec2& location) {
             return false;
         }
         if (location.x < box.x * k) {
-            platform_calls::OpenTwitterURL();
+            PlatformCalls::Get().OpenTwitterURL();
         } else {
-            platform_calls::OpenFacebookURL();
+            PlatformCalls::Get().OpenFacebookURL();
         }
         manager->PlaySound("btn_tap");
         return true;
@@ -871,7 +872,7 @@ bool MainMenuLayer::OnPictureAreaTouch(const Vec2& location) {
         const float S = manager->GetUserInterfaceStart();
         if (location.x > (S + 780.0f) * k && location.x < (S + 1000.0f) * k &&
             location.y < 230.0f * k) {
-            platform_calls::OpenHomePageURL();
+            PlatformCalls::Get().OpenHomePageURL();
         } else {
             ShowMenu(EPage_Options, true);
         }

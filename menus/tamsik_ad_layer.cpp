@@ -1,7 +1,7 @@
 #include "menus/tamsik_ad_layer.h"
 
 #include "app/app_config.h"
-#include "app/game_manager.h"
+#include "app/game_manager_base.h"
 #include "app/platform_calls.h"
 #include "engine/core/touch.h"
 #include "engine/scene/sprite.h"
@@ -96,7 +96,7 @@ bool TamsikAdLayer::init() {
     if (!GameLayer::init()) {
         return false;
     }
-    GameManager* manager = GameManager::Instance();
+    GameManagerBase* manager = GameManagerBase::Instance();
     // Shown only through OnShow.
     setVisible(false);
 
@@ -130,7 +130,7 @@ void TamsikAdLayer::OnScreenResolutionChanged(float width, float height) {
 
 // The overlay measures itself with the tablet metrics, whatever the game's own choice.
 void TamsikAdLayer::Layout() {
-    GameManager* manager = GameManager::Instance();
+    GameManagerBase* manager = GameManagerBase::Instance();
     const float W = manager->GetDesignScreenWidthIPad();
     const float H = manager->GetDesignScreenHeightIPad();
     setContentSize(Size(W, H));
@@ -243,7 +243,7 @@ void TamsikAdLayer::OnHide() {
 }
 
 void TamsikAdLayer::Close() {
-    GameManager* manager = GameManager::Instance();
+    GameManagerBase* manager = GameManagerBase::Instance();
     if (manager->m_pTamsikAdLayer == this) {
         manager->HideTamsikAd();
         return;
@@ -264,12 +264,12 @@ bool TamsikAdLayer::onTouchBegan(Touch* touch, Event*) {
     if (m_fInputLock > 0.0f) {
         return true;
     }
-    GameManager* manager = GameManager::Instance();
+    GameManagerBase* manager = GameManagerBase::Instance();
     const Vec2 location = touch->getLocation();
     if (manager->IsPointInSprite(location, m_pCloseSprite, ScaleFactorIPad, true)) {
         Close();
     } else if (manager->IsPointInSprite(location, m_pBannerSprite, ScaleFactorIPad, true)) {
-        platform_calls::OpenAppStore(m_iCurrentTitle, false);
+        PlatformCalls::Get().OpenAppStore(m_iCurrentTitle, false);
     }
     return true;
 }

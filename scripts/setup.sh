@@ -13,7 +13,7 @@ packages=(
   # asset generator
   libcairo2-dev libfreetype-dev libstb-dev libpng-dev fonts-dejavu-core fonts-noto-cjk
   # tests and benchmarks
-  libgtest-dev libgmock-dev googletest libbenchmark-dev openjdk-17-jdk-headless
+  libgtest-dev libgmock-dev googletest libbenchmark-dev openjdk-17-jdk-headless python3
   xvfb xauth xdotool x11-apps imagemagick sox openbox
   # optional: mp3 music for Android packaging
   lame

@@ -1,6 +1,6 @@
 #include "services/store_platform.h"
 
-#include "app/game_manager.h"
+#include "app/game_manager_base.h"
 #include "common/units.h"
 #include "services/java_host.h"
 #include "services/url_helper.h"
@@ -67,7 +67,7 @@ int StorePlatform::PlatformForPackageName(const char* packageName) {
 }
 
 int StorePlatform::GetAndroidPlatform() {
-    GameManager* manager = GameManager::Instance();
+    GameManagerBase* manager = GameManagerBase::Instance();
     if (manager->GetStorePlatform() != EStorePlatform_Unknown) {
         return manager->GetStorePlatform();
     }

@@ -102,7 +102,7 @@ EMSCRIPTEN_KEEPALIVE const char* zorblet_status(int world, int level) {
     const int screen = running == manager->GetMenuScene()   ? 1
                        : running == manager->GetGameScene() ? 2
                                                             : 0;
-    PlayLayer* play = manager->GetPlayLayer();
+    PlayLayer* play = PlayLayer::Current();
     Player* player = play ? play->GetPlayer() : nullptr;
     const bool known = world >= 1 && world <= 3 && level >= 1 && level <= 21;
     std::snprintf(text, sizeof text,

@@ -1,19 +1,7 @@
 #pragma once
 
+#include "app/progress_record_ref.h"
 #include "common/units.h"
-
-// The part of the progress record that results and progression read and change. The game
-// manager owns the record; this points into it, so the rules can run (and be tested) on any
-// record of the same shape.
-struct ProgressRecordRef {
-    bool* allWorldsCompleted = nullptr;
-    bool* worldUnlocked = nullptr;                    // [world]
-    int* worldTokens = nullptr;                       // [world]
-    int (*levelState)[kLevelsPerWorld] = nullptr;     // [world][level index]
-    int (*levelBestScore)[kLevelsPerWorld] = nullptr; // [world][level index]
-    bool (*levelInFirstTryDone)[kLevelsPerWorld] = nullptr;
-    bool (*levelAllStarsDone)[kLevelsPerWorld] = nullptr;
-};
 
 // The rules that turn a finished or skipped level into record changes: bonuses, rating, best
 // score, tokens, unlocking and advancing. World is the index 0..2, level the number 1..21;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_layer.h"
+#include "app/play_session.h"
 #include "common/list.h"
 #include "game/play/level_builder.h"
 #include "game/play/level_progress.h"
@@ -68,12 +69,18 @@ struct PlayLoopState {
 // results of a finished level. Split by concern: play_layer_loop.cpp (frame update, states,
 // contacts, callbacks), play_layer_pools.cpp (pools and level building), play_layer_results.cpp
 // (results, progression, ads, leaderboards), play_layer_screen.cpp (nodes, HUD, input, menus).
-class PlayLayer : public GameLayer, public PlayWorld, public LevelBuilder, public PlayLoopState {
+class PlayLayer : public GameLayer,
+                  public PlayWorld,
+                  public PlaySession,
+                  public LevelBuilder,
+                  public PlayLoopState {
     // The search's snapshot copies the state struct whole and puts back the sprites.
     friend class PlaySnapshot;
 
 public:
     static PlayLayer* create();
+    // The game scene's play layer, or null before the game scene is built.
+    static PlayLayer* Current();
     bool init() override;
     ~PlayLayer() override;
 
@@ -247,7 +254,7 @@ public:
     float GetPlayTime() const { return m_fPlayTime; }
     int GetLevel() const { return m_iLevel; }
     // world index 0..2 and level number 1..21, as the game manager's PlayLevel writes them.
-    void SetWorldAndLevel(int world, int level) {
+    void SetWorldAndLevel(int world, int level) override {
         m_iWorld = world;
         m_iLevel = level;
     }

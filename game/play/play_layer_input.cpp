@@ -1,7 +1,7 @@
 // Taps and clicks on the play screen: jump requests by screen half, the pause button, and
 // dismissing the resting message of a state.
 
-#include "app/game_manager.h"
+#include "app/play_host.h"
 #include "engine/core/event_mouse.h"
 #include "engine/core/touch.h"
 #include "engine/scene/sprite.h"
@@ -16,7 +16,7 @@ constexpr int kTokenMenu = 1;
 bool PlayLayer::onTouchBegan(Touch* touch, Event*) {
     if (!isVisible() || !IsValidWorldIndex(m_iWorld))
         return false;
-    GameManager* gm = GameManager::Instance();
+    PlayHost* host = &PlayHost::Get();
     const Vec2 p = touch->getLocation();
     switch (m_iPlayState) {
     case EPlayState_Ready:
@@ -28,11 +28,11 @@ bool PlayLayer::onTouchBegan(Touch* touch, Event*) {
     case EPlayState_Playing: {
         if (IsGamePaused())
             break;
-        if (gm->IsPointInSprite(p, m_pPauseButton, ScaleFactorDefault, true)) {
+        if (host->IsPointInSprite(p, m_pPauseButton, ScaleFactorDefault, true)) {
             OnPauseButton();
             break;
         }
-        const float s = gm->GetSizeScaleFactor();
+        const float s = host->GetSizeScaleFactor();
         const float top = (m_fScreenHeight - GetHUDDeltaY()) * s;
         if (p.y >= top)
             break; // the band under the banner
@@ -45,7 +45,7 @@ bool PlayLayer::onTouchBegan(Touch* touch, Event*) {
     case EPlayState_LevelComplete:
         if (m_iMessagePhase != EMessagePhase_Shown)
             break;
-        if (gm->IsPointInSprite(p, m_pShareIcon, ScaleFactorDefault, true)) {
+        if (host->IsPointInSprite(p, m_pShareIcon, ScaleFactorDefault, true)) {
             StopEveryplayRecording();
             PlaySound("btn_tap");
             SocialShare();
@@ -62,7 +62,7 @@ bool PlayLayer::onTouchBegan(Touch* touch, Event*) {
     case EPlayState_WorldComplete:
         if (m_iMessagePhase == EMessagePhase_Shown) {
             m_iMessagePhase = EMessagePhase_Out;
-            gm->StopMusic();
+            host->StopMusic();
         }
         break;
     default:

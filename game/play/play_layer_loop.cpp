@@ -1,7 +1,7 @@
 // The play loop: the frame update in its fixed step order, the states and their messages,
 // contact resolution and the callbacks of the level objects.
 
-#include "app/game_manager.h"
+#include "app/play_host.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/sprite.h"
 #include "game/play/level_progress.h"
@@ -117,7 +117,7 @@ void PlayLayer::HandleReadyState(float dt) {
             m_iMessagePhase = EMessagePhase_Shown;
             ShowFade(false);
             if (m_iPlayState == EPlayState_Ready)
-                GameManager::Instance()->PlayGameMusic();
+                PlayHost::Get().PlayGameMusic();
             PlayServices* services = PlayServices::Get();
             if (m_bVideoAdPending && services->CanShowVideoAd()) {
                 m_bVideoAdPending = false;
@@ -200,7 +200,7 @@ bool PlayLayer::HandleLevelCompleteState(float dt) {
             if (m_fMessageTime < kShareIconDelay) {
                 m_fMessageTime += dt;
                 if (m_fMessageTime >= kShareIconDelay) {
-                    if (GameManager::Instance()->IsEveryplaySupported() && IsEveryplayRecording())
+                    if (PlayHost::Get().IsEveryplaySupported() && IsEveryplayRecording())
                         StopEveryplayRecording();
                     if (m_pShareIcon && m_pLevelCompleteSprite &&
                         PlayServices::Get()->IsSocialShareSupported()) {
@@ -231,9 +231,9 @@ bool PlayLayer::HandleLevelCompleteState(float dt) {
         PlaceStateMessage();
         if (m_fMessageTime >= 1.0f) {
             m_fMessageTime = 1.0f;
-            GameManager* gm = GameManager::Instance();
-            bool nextStillClosed =
-                m_iWorld < 2 ? !gm->m_bWorldUnlocked[m_iWorld + 1] : !gm->m_bAllWorldsCompleted;
+            PlayHost* host = &PlayHost::Get();
+            bool nextStillClosed = m_iWorld < 2 ? !host->GetRecord().worldUnlocked[m_iWorld + 1]
+                                                : !*host->GetRecord().allWorldsCompleted;
             if (m_iLevel == kLevelsPerWorld && nextStillClosed) {
                 BeginPlayState(EPlayState_WorldComplete);
                 return true;
@@ -269,7 +269,7 @@ bool PlayLayer::FinishLevelAndContinue() {
     GotoNextLevel(m_bSkipLevel);
     if (m_iWorld == -1) {
         SubmitHighscores();
-        GameManager::Instance()->RunSceneWithId(ESceneId_Menu, kDefaultMenuId);
+        PlayHost::Get().RunSceneWithId(ESceneId_Menu, kDefaultMenuId);
         return false;
     }
     BeginPlayState(EPlayState_ReadyAfterFade);
@@ -277,7 +277,7 @@ bool PlayLayer::FinishLevelAndContinue() {
 }
 
 void PlayLayer::GoBackToMainMenu() {
-    GameManager::Instance()->RunSceneWithId(ESceneId_Menu, kDefaultMenuId);
+    PlayHost::Get().RunSceneWithId(ESceneId_Menu, kDefaultMenuId);
 }
 
 void PlayLayer::StartPlayingNow() {
@@ -290,7 +290,7 @@ void PlayLayer::BeginPlayState(int state) {
     m_iMessagePhase = EMessagePhase_In;
     m_fMessageTime = 0.0f;
     m_iPlayState = state;
-    if (GameManager::Instance()->IsEveryplaySupported())
+    if (PlayHost::Get().IsEveryplaySupported())
         ResetEveryplayThumbnails();
     if (m_pShareIcon)
         m_pShareIcon->setVisible(false);
@@ -463,7 +463,7 @@ void PlayLayer::TestCompletion(bool& endFrame) {
 // --- callbacks ------------------------------------------------------------------------------
 
 void PlayLayer::PlaySound(const char* name) {
-    GameManager::Instance()->PlaySound(name, false);
+    PlayHost::Get().PlaySound(name, false);
 }
 
 void PlayLayer::OnGroundBlockDone() {
@@ -477,8 +477,8 @@ void PlayLayer::EndOfGround() {
 void PlayLayer::OnPickupStar(Star*) {
     m_iScore += 10;
     m_iStarsPicked += 1;
-    GameManager* gm = GameManager::Instance();
-    gm->setTotalStarsCollected(gm->getTotalStarsCollected() + 1);
+    PlayHost* host = &PlayHost::Get();
+    host->setTotalStarsCollected(host->getTotalStarsCollected() + 1);
     PlaySound("star_pickup");
 }
 

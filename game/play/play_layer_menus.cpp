@@ -1,7 +1,7 @@
 // The pause menu and the use-token menu: they slide up from below the screen in 0.5 s while
 // the screen dims to half, and slide back down when a button is pressed.
 
-#include "app/game_manager.h"
+#include "app/play_host.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/label.h"
 #include "engine/scene/menu.h"
@@ -144,7 +144,7 @@ void PlayLayer::ShowMenu(int menu) {
     shown->setVisible(true);
     if (menu == kPauseMenu) {
         const bool hasToken =
-            IsValidWorldIndex(m_iWorld) && GameManager::Instance()->m_iWorldTokens[m_iWorld] > 0;
+            IsValidWorldIndex(m_iWorld) && PlayHost::Get().GetRecord().worldTokens[m_iWorld] > 0;
         if (m_pMenuButtons[kUseToken])
             m_pMenuButtons[kUseToken]->setVisible(hasToken);
     } else {
@@ -163,7 +163,7 @@ void PlayLayer::HideMenu(int nextMenu) {
         return;
     }
     ShowFade(false);
-    GameManager* gm = GameManager::Instance();
+    PlayHost* host = &PlayHost::Get();
     const int menu = m_iMenu;
     const int choice = m_iMenuChoice;
     m_iMenuChoice = -1;
@@ -176,13 +176,13 @@ void PlayLayer::HideMenu(int nextMenu) {
         m_pPauseMenu->setVisible(false);
         if (choice == kResume) {
             PauseGame(false);
-            gm->ResumeMusic();
+            host->ResumeMusic();
         } else if (choice == kQuitToMenu) {
             // The effects were paused with the game; none may stay paused in the menus.
             AudioEngine::getInstance()->resumeAllEffects();
             ReportStarAchievements();
             SubmitHighscores();
-            gm->RunSceneWithId(ESceneId_Menu, kDefaultMenuId);
+            host->RunSceneWithId(ESceneId_Menu, kDefaultMenuId);
         }
     } else if (menu == kTokenMenu) {
         m_pTokenMenu->setVisible(false);
@@ -193,11 +193,11 @@ void PlayLayer::HideMenu(int nextMenu) {
             PauseGame(false);
             // Skipping needs a token; the menu offers it only then, and a skip without one is
             // refused here too.
-            if (IsValidWorldIndex(m_iWorld) && gm->m_iWorldTokens[m_iWorld] > 0) {
+            if (IsValidWorldIndex(m_iWorld) && host->GetRecord().worldTokens[m_iWorld] > 0) {
                 m_bSkipLevel = true;
                 BeginPlayState(EPlayState_LevelComplete);
             }
-            gm->ResumeMusic();
+            host->ResumeMusic();
         }
     }
 }

@@ -2,7 +2,6 @@
 // it is placed and in the free list after it is released; new objects are allocated only when
 // a free list is empty, so rebuilding a level allocates nothing once each pool has peaked.
 
-#include "app/game_manager.h"
 #include "engine/scene/sprite_batch_node.h"
 #include "game/play/level_maker.h"
 #include "game/play/level_progress.h"

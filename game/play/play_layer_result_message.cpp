@@ -2,7 +2,6 @@
 // whether it is a new best. The stars, lines and badge are children of the message, so they
 // come in and leave with it.
 
-#include "app/game_manager.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "game/play/play_layer.h"

@@ -2,7 +2,7 @@
 // leaderboards, achievements and sharing.
 
 #include "app/app_config.h"
-#include "app/game_manager.h"
+#include "app/play_host.h"
 #include "game/play/level_progress.h"
 #include "game/play/play_layer.h"
 #include "game/play/play_services.h"
@@ -20,16 +20,13 @@ constexpr int kInterstitialRestarts = 5;
 } // namespace
 
 ProgressRecordRef PlayLayer::Record() const {
-    GameManager* gm = GameManager::Instance();
-    return {&gm->m_bAllWorldsCompleted, gm->m_bWorldUnlocked,  gm->m_iWorldTokens,
-            gm->m_iLevelState,          gm->m_iLevelBestScore, gm->m_bLevelInFirstTryDone,
-            gm->m_bLevelAllStarsDone};
+    return PlayHost::Get().GetRecord();
 }
 
 bool PlayLayer::GotoNextLevel(bool skip) {
     if (!IsValidWorldIndex(m_iWorld) || !IsValidLevelNumber(m_iLevel))
         return false;
-    GameManager* gm = GameManager::Instance();
+    PlayHost* host = &PlayHost::Get();
     LevelProgress progress(Record());
     const int finishedWorld = m_iWorld;
 
@@ -44,25 +41,26 @@ bool PlayLayer::GotoNextLevel(bool skip) {
         m_iScore = out.score;
 
     if (out.worldCompleted)
-        gm->UpdateAchievement(play_settings::kWorldCompletedAchievements[finishedWorld], 1, 1,
-                              false);
+        host->UpdateAchievement(play_settings::kWorldCompletedAchievements[finishedWorld], 1, 1,
+                                false);
     if (out.worldPerfect)
-        gm->UpdateAchievement(play_settings::kWorldPerfectAchievements[finishedWorld], 1, 1, false);
+        host->UpdateAchievement(play_settings::kWorldPerfectAchievements[finishedWorld], 1, 1,
+                                false);
 
     if (out.enteredNewWorld) {
         PrepareWorldBackground();
-        gm->PlayGameMusic();
+        host->PlayGameMusic();
     }
     if (m_iWorld != -1)
         m_iPreviousLevelsScore = m_iLevel >= 2 ? GetWorldScore(m_iWorld, m_iLevel - 1) : 0;
 
     m_bVideoAdPending = false;
     m_bInterstitialAdPending = false;
-    const int store = gm->GetAndroidPlatform();
+    const int store = host->GetAndroidPlatform();
     if (store == EStorePlatform_GooglePlay || store == EStorePlatform_Opera) {
         AppConfig* config = AppConfig::Instance();
         PlayServices* services = PlayServices::Get();
-        int counter = gm->getVideoAdCounter() + 1;
+        int counter = host->getVideoAdCounter() + 1;
         if (counter > kVideoAdLevels || skip) {
             if (config->getEnableVideoAds() && services->IsVideoAdSupported() &&
                 services->CanShowVideoAd()) {
@@ -75,10 +73,10 @@ bool PlayLayer::GotoNextLevel(bool skip) {
                     counter = 0;
             }
         }
-        gm->setVideoAdCounter(counter);
+        host->setVideoAdCounter(counter);
     }
 
-    gm->SaveUserDefault(true);
+    host->SaveUserDefault(true);
 
     if (m_iWorld == -1)
         return true;
@@ -111,22 +109,22 @@ void PlayLayer::SubmitHighscores() {
 }
 
 void PlayLayer::ReportStarAchievements() {
-    GameManager* gm = GameManager::Instance();
+    PlayHost* host = &PlayHost::Get();
     for (int i = 0; i < 6; ++i)
-        gm->UpdateAchievement(play_settings::kStarAchievements[i], gm->getTotalStarsCollected(),
-                              play_settings::kStarAchievementGoals[i], true);
+        host->UpdateAchievement(play_settings::kStarAchievements[i], host->getTotalStarsCollected(),
+                                play_settings::kStarAchievementGoals[i], true);
 }
 
 void PlayLayer::EvalShowInterstitialAd() {
     if (!AppConfig::Instance()->getEnableInterstitialAds())
         return;
-    GameManager* gm = GameManager::Instance();
-    int n = gm->getInterstitialAdCounter() + 1;
+    PlayHost* host = &PlayHost::Get();
+    int n = host->getInterstitialAdCounter() + 1;
     if (n > kInterstitialRestarts && PlayServices::Get()->IsInterstitialAdReady()) {
         m_bInterstitialAdPending = true;
         n = 0;
     }
-    gm->setInterstitialAdCounter(n);
+    host->setInterstitialAdCounter(n);
 }
 
 void PlayLayer::ShowInterstitialAd() {

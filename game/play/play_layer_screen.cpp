@@ -3,8 +3,8 @@
 // parallax background. Input is in play_layer_input.cpp, the menus in play_layer_menus.cpp.
 
 #include "app/app_config.h"
-#include "app/game_manager.h"
 #include "app/game_scene.h"
+#include "app/play_host.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_batch_node.h"
@@ -82,6 +82,10 @@ PlayLayer* PlayLayer::create() {
     return nullptr;
 }
 
+PlayLayer* PlayLayer::Current() {
+    return dynamic_cast<PlayLayer*>(PlayHost::Get().GetPlaySession());
+}
+
 bool PlayLayer::init() {
     if (!GameLayer::init())
         return false;
@@ -122,7 +126,7 @@ void PlayLayer::CreateScreen() {
 
     // The HUD lives on the in-game UI layer above this one; a play layer made on its own (the
     // simulator, tests) keeps its HUD in a node of its own.
-    GameScene* scene = GameManager::Instance()->GetGameScene();
+    GameScene* scene = PlayHost::Get().GetGameScene();
     m_pHUDNode = scene ? scene->getChildByTag(kHUDLayerTag) : nullptr;
     if (!m_pHUDNode || m_pHUDNode == this) {
         m_pHUDNode = Node::create();
@@ -203,7 +207,7 @@ void PlayLayer::RefreshProgressHUD() {
     m_pProgressFill->setVisible(progress > 0.0f);
     // Where the best attempt so far got to; nothing to mark before one or after a finish.
     const int best = IsValidWorldIndex(m_iWorld) && IsValidLevelNumber(m_iLevel)
-                         ? GameManager::Instance()->m_iLevelBestProgress[m_iWorld][m_iLevel - 1]
+                         ? PlayHost::Get().GetLevelBestProgress(m_iWorld, m_iLevel)
                          : 0;
     const bool mark = best > 0 && best < 100;
     m_pProgressBestMark->setVisible(mark);
@@ -235,7 +239,7 @@ int PlayLayer::CurrentProgressPercent() const {
 }
 
 void PlayLayer::RecordProgress(int percent) {
-    GameManager::Instance()->RecordLevelProgress(m_iWorld, m_iLevel, percent);
+    PlayHost::Get().RecordLevelProgress(m_iWorld, m_iLevel, percent);
 }
 
 void PlayLayer::CreateMessages() {
@@ -269,9 +273,9 @@ void PlayLayer::CreateMessages() {
 // --- layout ---------------------------------------------------------------------------------
 
 void PlayLayer::LayoutScreen() {
-    GameManager* gm = GameManager::Instance();
-    m_fScreenWidth = gm->GetDesignScreenWidth();
-    m_fScreenHeight = gm->GetDesignScreenHeight();
+    PlayHost* host = &PlayHost::Get();
+    m_fScreenWidth = host->GetDesignScreenWidth();
+    m_fScreenHeight = host->GetDesignScreenHeight();
     m_fWorldToScreen = m_fScreenWidth / m_fDesignWidth;
     // The world's frame is as wide as the screen: 16 blocks across on every screen.
     if (m_pBatchNode)
@@ -461,11 +465,11 @@ float PlayLayer::GetHUDDeltaY() const {
     if (!AppConfig::Instance()->getEnableBannerAds())
         return 0.0f;
     const float pixels = PlayServices::Get()->GetBannerAdHeight();
-    GameManager* gm = GameManager::Instance();
-    const float k = gm->GetSizeScaleFactor();
+    PlayHost* host = &PlayHost::Get();
+    const float k = host->GetSizeScaleFactor();
     if (pixels <= 0.0f || k <= 0.0f)
         return 0.0f;
-    return pixels / k * gm->GetDeviceUnitScaleFactor();
+    return pixels / k * host->GetDeviceUnitScaleFactor();
 }
 
 // --- gameplay video -------------------------------------------------------------------------
@@ -494,7 +498,7 @@ void PlayLayer::RefreshHUD() {
                   m_iPreviousLevelsScore + m_iScore);
     std::snprintf(m_szHUDText[1], sizeof m_szHUDText[1], "LEVEL: %i", m_iLevel);
     std::snprintf(m_szHUDText[2], sizeof m_szHUDText[2], "TOKENS: %i",
-                  GameManager::Instance()->m_iWorldTokens[m_iWorld]);
+                  PlayHost::Get().GetRecord().worldTokens[m_iWorld]);
     Label* labels[3] = {m_pScoreLabel, m_pLevelLabel, m_pTokensLabel};
     for (int i = 0; i < 3; ++i)
         if (labels[i] && labels[i]->getString() != m_szHUDText[i])

@@ -1,6 +1,6 @@
 #include "game/play/play_snapshot.h"
 
-#include "app/game_manager.h"
+#include "app/play_host.h"
 #include "common/list.h"
 #include "engine/core/director.h"
 #include "engine/core/scheduler.h"
@@ -250,7 +250,7 @@ struct PlaySnapshot::State {
         SaveFields(*l.m_pPlayer, player);
         bobDirection = l.m_pPlayer->m_fBobDirection;
         SaveFields(*l.m_pGround, ground);
-        totalStarsCollected = GameManager::Instance()->getTotalStarsCollected();
+        totalStarsCollected = PlayHost::Get().getTotalStarsCollected();
         sprites.clear();
         bands.clear();
         sprites.push_back(SpriteOf(l.m_pPlayer->m_pBaseSprite));
@@ -281,7 +281,7 @@ struct PlaySnapshot::State {
                 p.m_pLegsSprite->runAction(p.m_pRunAnimation);
         }
         RestoreFields(ground, *l.m_pGround);
-        GameManager::Instance()->setTotalStarsCollected(totalStarsCollected);
+        PlayHost::Get().setTotalStarsCollected(totalStarsCollected);
         size_t sprite = 0;
         PutSprite(sprites[sprite++]);
         PutSprite(sprites[sprite++]);

@@ -300,7 +300,7 @@ TEST(ActivitySession, CreateSurfaceMenuPlayPauseResumeBackAndALink) {
     }
     ASSERT_TRUE(FramesUntil([&] { return SceneIs(manager->GetGameScene()); }, 300))
         << "the taps did not reach the level";
-    PlayLayer* play = manager->GetPlayLayer();
+    PlayLayer* play = PlayLayer::Current();
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->GetWorld(), 0);
     EXPECT_EQ(play->GetLevel(), 1);

@@ -375,3 +375,35 @@ TEST_F(ProgressRecordTest, NothingIsSavedBeforeTheRecordIsLoaded) {
     EXPECT_EQ(FileText(), before);
     EXPECT_TRUE(HasSavedProgress(Restart()));
 }
+
+TEST_F(ProgressRecordTest, OpenLevelUnlocksTheWorldAndOpensOnlyALockedLevel) {
+    GameManager* manager = SaveProgress();
+    manager->ResetImportantData();
+    manager->m_iLevelState[1][3] = 2; // two stars, in a world still locked
+    struct Case {
+        int world, level, stateBefore, stateAfter;
+    };
+    const Case cases[] = {
+        {1, 1, ELevelState_Locked, ELevelState_Open},
+        {1, 4, 2, 2},
+        {0, 1, ELevelState_Open, ELevelState_Open},
+        {2, 21, ELevelState_Locked, ELevelState_Open},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.world << "/" << c.level);
+        EXPECT_EQ(manager->m_iLevelState[c.world][c.level - 1], c.stateBefore);
+        manager->OpenLevel(c.world, c.level);
+        EXPECT_TRUE(manager->m_bWorldUnlocked[c.world]);
+        EXPECT_EQ(manager->m_iLevelState[c.world][c.level - 1], c.stateAfter);
+    }
+    // Pairs outside the record change nothing (and write nowhere).
+    const std::string before = manager->GetImportantDataText(3);
+    for (auto [world, level] : {std::pair{-1, 1}, {3, 1}, {0, 0}, {0, 22}})
+        manager->OpenLevel(world, level);
+    EXPECT_EQ(manager->GetImportantDataText(3), before);
+
+    manager->ResetImportantData();
+    manager->UnlockWorld(2);
+    EXPECT_TRUE(manager->m_bWorldUnlocked[2]);
+    EXPECT_EQ(manager->m_iLevelState[2][0], ELevelState_Locked);
+}

@@ -7,6 +7,7 @@
 #include "app/loading_scene.h"
 #include "app/menu_layer.h"
 #include "app/menu_scene.h"
+#include "assembly/game_assembly.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/director.h"
@@ -118,6 +119,7 @@ protected:
 
     // Starts the application and runs until the main menu is on screen.
     GameManager* StartToMenu() {
+        GameAssembly::Install();
         m_app = std::make_unique<GameApplication>();
         m_app->applicationDidFinishLaunching();
         Frames(3);
@@ -139,6 +141,7 @@ protected:
 } // namespace
 
 TEST_F(AppTest, StartShowsTheLoadingPictureThenTheMenuWithoutInput) {
+    GameAssembly::Install();
     m_app = std::make_unique<GameApplication>();
     ASSERT_TRUE(m_app->applicationDidFinishLaunching());
     EXPECT_EQ(Director::getInstance()->getView(), m_pView) << "the existing view is kept";
@@ -264,6 +267,7 @@ TEST_F(AppTest, SceneSwitchTakesEffectOnTheNextFrame) {
 }
 
 TEST_F(AppTest, SceneIdWithoutASceneChangesNothing) {
+    GameAssembly::Install();
     m_app = std::make_unique<GameApplication>();
     m_app->applicationDidFinishLaunching();
     GameManager* manager = GameManager::Instance();
@@ -340,6 +344,7 @@ TEST_F(AppTest, ShownLayersGetInputAndHiddenOnesDoNot) {
 }
 
 TEST_F(AppTest, CrossPromotionIsShownOnTheFirstMenuEntryOnly) {
+    GameAssembly::Install();
     m_app = std::make_unique<GameApplication>();
     m_app->applicationDidFinishLaunching();
     GameManager* manager = GameManager::Instance();
@@ -393,8 +398,8 @@ TEST_F(AppTest, MusicAndSoundOptions) {
 TEST_F(AppTest, PlayLevelSelectsTheLevelAndItsWorldsMusic) {
     GameManager* manager = StartToMenu();
     manager->PlayLevel(1, 5);
-    EXPECT_EQ(manager->GetPlayLayer()->GetWorld(), 1);
-    EXPECT_EQ(manager->GetPlayLayer()->GetLevel(), 5);
+    EXPECT_EQ(PlayLayer::Current()->GetWorld(), 1);
+    EXPECT_EQ(PlayLayer::Current()->GetLevel(), 5);
     Frames(1);
     EXPECT_TRUE(manager->IsSceneRunning(ESceneId_Game));
     manager->PlayGameMusic();
@@ -443,7 +448,7 @@ TEST_F(AppTest, PicturesNothingShowsLetGoOfTheirPixels) {
 
 TEST_F(AppTest, GameMusicWithoutAWorldOnlySetsTheVolume) {
     GameManager* manager = StartToMenu();
-    manager->GetPlayLayer()->SetWorldAndLevel(-1, 0);
+    PlayLayer::Current()->SetWorldAndLevel(-1, 0);
     manager->StopMusic();
     m_pAudio->clearCalls();
     manager->PlayGameMusic();

@@ -53,7 +53,7 @@ PlayLayer* Playing(MenuFixture& f) {
     GameManager* gm = f.manager();
     gm->PlayLevel(0, 2);
     f.Frames(2);
-    PlayLayer* play = gm->GetPlayLayer();
+    PlayLayer* play = PlayLayer::Current();
     EXPECT_NE(play, nullptr);
     if (!play)
         return nullptr;
@@ -103,7 +103,7 @@ const Screen kScreens[] = {
      [](MenuFixture& f) {
          f.manager()->PlayLevel(0, 2);
          f.Frames(2);
-         UntilMessageRests(f, f.manager()->GetPlayLayer());
+         UntilMessageRests(f, PlayLayer::Current());
      }},
     {"play", false, [](MenuFixture& f) { Playing(f); }},
     {"pause menu", false,

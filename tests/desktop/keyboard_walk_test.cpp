@@ -52,7 +52,7 @@ TEST_F(KeyboardWalk, FromTheMenuIntoPlayAndBack) {
     EXPECT_EQ(m_game.menu()->GetPage(), MainMenuLayer::EPage_Levels);
     Press(DesktopAction::Confirm); // Level 1
     ASSERT_TRUE(GameRuns());
-    PlayLayer* play = m_game.manager()->GetPlayLayer();
+    PlayLayer* play = PlayLayer::Current();
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->GetWorld(), 0);
     EXPECT_EQ(play->GetLevel(), 1);
@@ -83,7 +83,7 @@ TEST_F(KeyboardWalk, TheBackKeysResumeFromThePauseMenuAndTheFocusShows) {
     m_game.manager()->m_iWorldTokens[0] = 1;
     m_game.manager()->PlayLevel(0, 2);
     m_game.Frames(62);
-    PlayLayer* play = m_game.manager()->GetPlayLayer();
+    PlayLayer* play = PlayLayer::Current();
     ASSERT_NE(play, nullptr);
     play->StartPlayingNow();
     m_game.Frames(2);

@@ -529,7 +529,7 @@ TEST_F(MainMenuTest, TappingALevelCellStartsThatLevelInTheGameScene) {
     EXPECT_TRUE(manager()->IsSceneRunning(ESceneId_Menu));
     f().Frames(2);
     ASSERT_TRUE(manager()->IsSceneRunning(ESceneId_Game));
-    PlayLayer* play = manager()->GetPlayLayer();
+    PlayLayer* play = PlayLayer::Current();
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->GetWorld(), 0);
     EXPECT_EQ(play->GetLevel(), 3);

@@ -4,6 +4,7 @@
 #include "app/game_application.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
+#include "assembly/game_assembly.h"
 #include "engine/scene/node.h"
 #include "engine/system/user_default.h"
 #include "menus/main_menu_layer.h"
@@ -27,6 +28,7 @@ MenuFixture::MenuFixture(const Setup& setup) {
     }
     UserDefault::getInstance()->flush();
     GameManager::Instance()->SetStorePlatform(setup.storePlatform);
+    GameAssembly::Install();
     m_pApp = std::make_unique<GameApplication>();
     m_pApp->applicationDidFinishLaunching();
     Frames(3);

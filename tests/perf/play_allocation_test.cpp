@@ -1,5 +1,6 @@
 #include "app/game_application.h"
 #include "app/game_manager.h"
+#include "assembly/game_assembly.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/silent_audio_backend.h"
@@ -65,6 +66,7 @@ protected:
         auto audio = std::make_unique<SilentAudioBackend>();
         m_pAudio = audio.get();
         AudioEngine::getInstance()->setBackend(std::move(audio));
+        GameAssembly::Install();
         m_app = std::make_unique<GameApplication>();
         ASSERT_TRUE(m_app->applicationDidFinishLaunching());
         m_harness->step(3);
@@ -83,7 +85,7 @@ protected:
     }
 
     PlayLayer* Layer() const {
-        return GameManager::Instance()->GetPlayLayer();
+        return PlayLayer::Current();
     }
 
     void OpenLevel(int world, int level) {

@@ -10,6 +10,7 @@
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/sha1_hex.h"
+#include "assembly/game_assembly.h"
 #include "engine/core/director.h"
 #include "engine/system/user_default.h"
 #include "engine/testing/harness.h"
@@ -219,6 +220,7 @@ protected:
         Harness::Options options;
         options.writablePath = m_folder.dir.string() + "/";
         m_harness = std::make_unique<Harness>(options);
+        GameAssembly::Install();
         m_app = std::make_unique<GameApplication>();
         ASSERT_TRUE(m_app->applicationDidFinishLaunching());
         m_harness->step(3);

@@ -23,8 +23,8 @@ TEST_F(AdManagerTest, StartUpInitialisesTheNetworksAndPreloadsAnInterstitial) {
     ConfigureAds("AdMob,RevMob");
     m_pManager->SetTargetPlatformOverride(ETargetPlatform_Android);
     m_pJava->SetBool("isTablet", false);
-    platform_calls::AdManagerInit();
-    platform_calls::AdManagerLoadInterstitialAd();
+    PlatformCalls::Get().AdManagerInit();
+    PlatformCalls::Get().AdManagerLoadInterstitialAd();
     EXPECT_EQ(m_pJava->TakeLines(), (Lines{
                                         "AdHelper.nativeSetAdMobPublisherID(Ljava/lang/String;)V "
                                         "\"pub-admob\"",
@@ -86,7 +86,7 @@ TEST_F(AdManagerTest, FirstShowReplacesAdMobWithRevMobAndTheLoadAttachesAndAlign
         EXPECT_EQ(gAdView->getParent(), m_pAdParent);
         EXPECT_TRUE(AdManager::Instance()->IsBannerAdDisplayed());
         EXPECT_EQ(AdManager::Instance()->GetAdsHeight(), 40) << "RevMob on a phone";
-        EXPECT_EQ(platform_calls::AdBannerHeightOnScreen(), 40.0f);
+        EXPECT_EQ(PlatformCalls::Get().AdBannerHeightOnScreen(), 40.0f);
 
         // Shown already: nothing.
         AdManager::Instance()->ShowAds();
@@ -95,7 +95,7 @@ TEST_F(AdManagerTest, FirstShowReplacesAdMobWithRevMobAndTheLoadAttachesAndAlign
         AdManager::Instance()->HideAds();
         EXPECT_EQ(m_pJava->TakeLines(), (Lines{"AdHelper.nativeSetVisible(Z)V false"}));
         EXPECT_FALSE(AdManager::Instance()->IsBannerAdDisplayed());
-        EXPECT_EQ(platform_calls::AdBannerHeightOnScreen(), 0.0f);
+        EXPECT_EQ(PlatformCalls::Get().AdBannerHeightOnScreen(), 0.0f);
         AdManager::Instance()->Reset();
         m_pJava->TakeLines();
     }

@@ -51,7 +51,7 @@ TEST_F(ServicesTest, SocialGamingCalls) {
          [=] { social->ShowAchievements(); },
          {"NativeExtensions.showAchievements()V"}},
         {"through the app's calls",
-         [] { platform_calls::SocialGamingSubmitAchievement("ach_world", 50.0f); },
+         [] { PlatformCalls::Get().SocialGamingSubmitAchievement("ach_world", 50.0f); },
          {"NativeExtensions.updateAchievement(Ljava/lang/String;F)V \"ach_world\",50"}},
     };
     for (const Case& c : cases) {
@@ -67,9 +67,9 @@ TEST_F(ServicesTest, AvailabilityAndDeviceQueriesAnswerFalseWithoutTheirMethod) 
     m_pJava->SetBool("isTablet", true);
     EXPECT_TRUE(social->IsAvailable());
     bool tablet = false;
-    EXPECT_TRUE(platform_calls::CallJavaIsTablet(tablet));
+    EXPECT_TRUE(PlatformCalls::Get().CallJavaIsTablet(tablet));
     EXPECT_TRUE(tablet);
-    EXPECT_TRUE(platform_calls::CallJavaQuitApplication());
+    EXPECT_TRUE(PlatformCalls::Get().CallJavaQuitApplication());
     m_pJava->TakeLines();
 
     for (const char* how : {"missing", "throws"}) {
@@ -80,9 +80,9 @@ TEST_F(ServicesTest, AvailabilityAndDeviceQueriesAnswerFalseWithoutTheirMethod) 
             std::string(how) == "missing" ? java.Remove(method) : java.Throw(method);
         }
         EXPECT_FALSE(social->IsAvailable());
-        EXPECT_FALSE(platform_calls::CallJavaIsTablet(tablet));
+        EXPECT_FALSE(PlatformCalls::Get().CallJavaIsTablet(tablet));
         EXPECT_FALSE(tablet);
-        EXPECT_FALSE(platform_calls::CallJavaQuitApplication());
+        EXPECT_FALSE(PlatformCalls::Get().CallJavaQuitApplication());
         EXPECT_TRUE(java.Violations().empty()) << ::testing::PrintToString(java.Violations());
         EXPECT_EQ(java.LiveLocalRefs(), 0);
     }

@@ -6,6 +6,7 @@
 #include "app/game_scene.h"
 #include "app/menu_layer.h"
 #include "app/menu_scene.h"
+#include "assembly/game_assembly.h"
 #include "engine/core/director.h"
 #include "engine/core/view.h"
 #include "engine/scene/node.h"
@@ -73,6 +74,7 @@ protected:
         UserDefault::setFilePath(m_dir + "/UserDefault.xml");
         m_pJava = std::make_unique<FakeJava>();
         SetFrameSize(1024, 768);
+        GameAssembly::Install();
         m_pManager = GameManager::Instance();
         NativeCallbackTarget::Set(m_pManager);
         m_pAdParent = Node::create();

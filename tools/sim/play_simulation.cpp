@@ -74,10 +74,11 @@ bool PlaySimulation::Setup(const SimOptions& options, std::string& error) {
 
     GameManager* gm = GameManager::Instance();
     gm->ResetImportantData();
+    // Every world unlocked, and the played level open (a fresh record has it locked or open).
     for (int w = 0; w < kWorldCount; ++w)
-        gm->m_bWorldUnlocked[w] = true;
+        gm->UnlockWorld(w);
     const int world = options.world - 1;
-    gm->m_iLevelState[world][options.level - 1] = ELevelState_Open;
+    gm->OpenLevel(world, options.level);
 
     m_pLayer = PlayLayer::create();
     if (!m_pLayer) {

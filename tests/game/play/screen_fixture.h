@@ -3,6 +3,7 @@
 #include "app/app_config.h"
 #include "app/game_application.h"
 #include "app/game_manager.h"
+#include "assembly/game_assembly.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
@@ -57,6 +58,7 @@ protected:
         options.writablePath = m_dir + "/";
         options.searchPaths = {std::string(ZORBLET_ASSETS_DIR) + "/"};
         m_harness = std::make_unique<Harness>(options);
+        GameAssembly::Install();
         m_app = std::make_unique<GameApplication>();
         m_app->applicationDidFinishLaunching();
         m_harness->step(3);
@@ -72,7 +74,7 @@ protected:
     void Open(int world, int level) {
         m_gm->PlayLevel(world, level);
         m_harness->step(2);
-        m_play = m_gm->GetPlayLayer();
+        m_play = PlayLayer::Current();
         ASSERT_NE(m_play, nullptr);
         ASSERT_EQ(m_play->GetPlayState(), EPlayState_Ready);
         StepUntil([&] { return m_play->GetMessagePhase() == EMessagePhase_Shown; });

@@ -91,7 +91,7 @@ TEST_F(PlayScreen, ATapMovesARestingMessageOnAndIsIgnoredWhileItMoves) {
     Start(1024, 768);
     m_gm->PlayLevel(0, 2);
     Frames(2);
-    m_play = m_gm->GetPlayLayer();
+    m_play = PlayLayer::Current();
     Frames(5);
     TapDesign(100, 100);
     EXPECT_EQ(m_play->GetMessagePhase(), EMessagePhase_In) << "still coming in";
