@@ -227,7 +227,7 @@ SimResult RunSimulator(const std::string& inputs) {
 
 // World 1 level 1's proven schedule: frame -> big jump.
 std::map<int, bool> LoadSchedule(std::string& inputs) {
-    std::ifstream in(std::string(ZORBLET_SOURCE_DIR) + "/tests/levels/schedules/w1_l01.txt");
+    std::ifstream in(std::string(ZORBLET_SOURCE_DIR) + "/game/play/schedules/w1_l01.txt");
     std::map<int, bool> taps;
     std::string line;
     while (std::getline(in, line)) {

@@ -26,7 +26,7 @@ std::string SchedulePath(int world, int level) {
     const char* source = std::getenv("ZORBLET_SOURCE_DIR");
     char name[32];
     std::snprintf(name, sizeof name, "w%d_l%02d.txt", world, level);
-    return std::string(source ? source : ".") + "/tests/levels/schedules/" + name;
+    return std::string(source ? source : ".") + "/game/play/schedules/" + name;
 }
 
 // "# stars N/T", other '#' lines, then the inputs "F:small,F:big,…" (none for a level that

@@ -30,7 +30,7 @@ using Inputs = std::vector<SimOptions::Input>;
 Inputs ReadSchedule(int world, int level) {
     const char* source = std::getenv("ZORBLET_SOURCE_DIR");
     char name[64];
-    std::snprintf(name, sizeof name, "/tests/levels/schedules/w%d_l%02d.txt", world, level);
+    std::snprintf(name, sizeof name, "/game/play/schedules/w%d_l%02d.txt", world, level);
     std::ifstream in(std::string(source ? source : ".") + name);
     std::string line, text;
     while (std::getline(in, line))

@@ -18,7 +18,7 @@ std::string ScheduleInputs(int world, int level, bool& found) {
     const char* source = std::getenv("ZORBLET_SOURCE_DIR");
     char name[32];
     std::snprintf(name, sizeof name, "w%d_l%02d.txt", world, level);
-    std::ifstream in(std::string(source ? source : ".") + "/tests/levels/schedules/" + name);
+    std::ifstream in(std::string(source ? source : ".") + "/game/play/schedules/" + name);
     found = in.is_open();
     std::string line;
     while (std::getline(in, line))
