@@ -162,4 +162,13 @@ TEST(CheckedLevels, EveryDesignedLevelGivesAllItsStarsProven) {
     EXPECT_TRUE(short_.empty()) << "designed levels short of stars:" << short_;
 }
 
+TEST(CheckedLevels, MarginsFallOrHoldThroughEachStretchAndStayAtTheGivenLevelAfter) {
+    const std::vector<CheckedLevel> levels = CheckAllLevels();
+    ASSERT_EQ(levels.size(), 63u);
+    std::string breaks;
+    for (const std::string& b : MarginRuleBreaks(levels))
+        breaks += "\n  " + b;
+    EXPECT_TRUE(breaks.empty()) << "levels breaking the margin rule:" << breaks;
+}
+
 } // namespace
