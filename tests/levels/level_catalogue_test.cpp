@@ -265,6 +265,20 @@ TEST(LevelCatalogue, EveryEndMarkerEndsAZoneThatIsOpen) {
     }
 }
 
+// A field laid on the ground takes the player back in on the frame after a tap leaves it, so
+// every field hangs above the ground, as the given levels hang theirs: a jump enters it, and a
+// tap out of an exitable one is a real choice.
+TEST(LevelCatalogue, EveryForceFieldHangsAboveTheGround) {
+    for (const LevelCase& c : kLevels) {
+        RecordingBuilder b = Build(c.world, c.level);
+        for (const RecordingBuilder::Placement& p : b.placements)
+            if (p.kind == "F" || p.kind == "X") {
+                EXPECT_GT(p.args[3], 0) << c.world << "-" << c.level << ": " << p.kind << " "
+                                        << p.args[0] << " lies on the ground";
+            }
+    }
+}
+
 TEST(LevelCatalogue, LastLevelPlacesTwoStarsOnTheSameSpot) {
     RecordingBuilder b = Build(3, 21);
     int atSpot = 0;
