@@ -70,7 +70,7 @@ void SoftwareBackend::drawBatch(Texture2D* texture, const BlendFunc& blend,
         return;
     SoftwareRasterizer::Source source;
     if (texture != nullptr) {
-        const std::vector<uint8_t>& pixels = texture->getPixels();
+        const std::span<const uint8_t> pixels = texture->getPixels();
         const int w = texture->getPixelsWide();
         const int h = texture->getPixelsHigh();
         if (w <= 0 || h <= 0 || pixels.size() < static_cast<size_t>(w) * h * 4)
