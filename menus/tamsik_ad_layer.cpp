@@ -173,7 +173,8 @@ void TamsikAdLayer::SaveRotation() {
     for (size_t i = 0; i < m_vRotation.size(); ++i) {
         settings->setIntegerForKey(ItemKey(static_cast<int>(i)), m_vRotation[i]);
     }
-    settings->flush();
+    // Written with the game's next save (right after start-up): a first start would otherwise
+    // wait for the disk before it shows anything, and a lost rotation is only shuffled again.
 }
 
 bool TamsikAdLayer::IsCandidate(int title) const {

@@ -183,7 +183,7 @@ unsigned Gles2Backend::textureFor(Texture2D* texture) {
         return it->second;
     const int w = texture->getPixelsWide();
     const int h = texture->getPixelsHigh();
-    const std::vector<uint8_t>& pixels = texture->getPixels();
+    const std::span<const uint8_t> pixels = texture->getPixels();
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (w <= 0 || h <= 0 || w > maxSize || h > maxSize ||

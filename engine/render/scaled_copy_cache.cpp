@@ -65,6 +65,10 @@ ScaledCopyCache::Row ScaledCopyCache::row(int slotIndex, int y, const Texels& so
             opaque &= t;
             out[x] = t;
         }
+        // For a B, G, R, A target: its opaque rows are then copied as they are.
+        if (key.swapped)
+            for (int x = 0; x < key.width; ++x)
+                out[x] = (out[x] & 0xFF00FF00u) | ((out[x] << 16 | out[x] >> 16) & 0x00FF00FFu);
         state = opaque == 0xFF000000u ? 2 : 1;
     }
     return Row{out, state == 2};

@@ -22,6 +22,7 @@ public:
         int64_t dv = 0;
         int width = 0;
         int height = 0;
+        bool swapped = false; // the copy keeps R and B traded (a B, G, R, A target)
         bool operator==(const Key&) const = default;
     };
     // The texels sampled.

@@ -161,7 +161,7 @@ SDL_Texture* SdlRenderBackend::textureFor(Texture2D* texture) {
         m_textures[texture->getId()] = TextureCopy{}; // logged once, not every frame
         return nullptr;
     }
-    const std::vector<uint8_t>& pixels = texture->getPixels();
+    const std::span<const uint8_t> pixels = texture->getPixels();
     SDL_UpdateTexture(sdlTexture, nullptr, pixels.data(), texture->getPixelsWide() * 4);
     SDL_SetTextureScaleMode(sdlTexture, m_bSmooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     bool opaque = !pixels.empty();

@@ -19,14 +19,17 @@ SoftwareBackend::~SoftwareBackend() {
 void SoftwareBackend::releaseSurface() {
     // The renderer draws into the surface: it goes first.
     destroyRenderer();
-    if (m_pSurface != nullptr)
+    if (m_pSurface != nullptr && m_bOwnsSurface)
         SDL_FreeSurface(m_pSurface);
     m_pSurface = nullptr;
+    m_bOwnsSurface = true;
+    m_bBgra = false;
     m_rasterizer.setTarget(nullptr, 0, 0, 0);
 }
 
 bool SoftwareBackend::resize(int width, int height) {
-    if (m_pSurface != nullptr && m_pSurface->w == width && m_pSurface->h == height)
+    if (m_pSurface != nullptr && m_bOwnsSurface && m_pSurface->w == width &&
+        m_pSurface->h == height)
         return true;
     releaseSurface();
     if (width <= 0 || height <= 0) {
@@ -46,6 +49,43 @@ bool SoftwareBackend::resize(int width, int height) {
     setSdlRenderer(renderer);
     m_rasterizer.setTarget(static_cast<uint8_t*>(m_pSurface->pixels), m_pSurface->w, m_pSurface->h,
                            m_pSurface->pitch);
+    return true;
+}
+
+bool SoftwareBackend::drawInto(SDL_Surface* surface) {
+    if (surface == nullptr || surface->format == nullptr || surface->format->BytesPerPixel != 4)
+        return false;
+    if (!m_bOwnsSurface && surface == m_pSurface && surface->pixels == m_pTargetPixels &&
+        surface->w == m_iTargetWidth && surface->h == m_iTargetHeight &&
+        surface->pitch == m_iTargetPitch)
+        return true;
+    const SDL_PixelFormat* f = surface->format;
+    bool bgra = false;
+    if (f->Rmask == 0x000000FFu && f->Gmask == 0x0000FF00u && f->Bmask == 0x00FF0000u)
+        bgra = false;
+    else if (f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu)
+        bgra = true;
+    else
+        return false;
+    if (SDL_MUSTLOCK(surface) || surface->w <= 0 || surface->h <= 0)
+        return false;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        engineLog("software renderer: %s", SDL_GetError());
+        return false;
+    }
+    releaseSurface();
+    setSdlRenderer(renderer);
+    m_pSurface = surface;
+    m_bOwnsSurface = false;
+    m_bBgra = bgra;
+    m_pTargetPixels = surface->pixels;
+    m_iTargetWidth = surface->w;
+    m_iTargetHeight = surface->h;
+    m_iTargetPitch = surface->pitch;
+    m_rasterizer.setTarget(
+        static_cast<uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch,
+        bgra ? SoftwareRasterizer::ByteOrder::Bgra : SoftwareRasterizer::ByteOrder::Rgba);
     return true;
 }
 
@@ -70,7 +110,7 @@ void SoftwareBackend::drawBatch(Texture2D* texture, const BlendFunc& blend,
         return;
     SoftwareRasterizer::Source source;
     if (texture != nullptr) {
-        const std::vector<uint8_t>& pixels = texture->getPixels();
+        const std::span<const uint8_t> pixels = texture->getPixels();
         const int w = texture->getPixelsWide();
         const int h = texture->getPixelsHigh();
         if (w <= 0 || h <= 0 || pixels.size() < static_cast<size_t>(w) * h * 4)
@@ -130,6 +170,8 @@ Color4B SoftwareBackend::getPixel(int x, int y) const {
     const auto* row = static_cast<const uint8_t*>(m_pSurface->pixels) +
                       static_cast<size_t>(y) * m_pSurface->pitch;
     const uint8_t* p = row + static_cast<size_t>(x) * 4;
+    if (m_bBgra)
+        return Color4B(p[2], p[1], p[0], p[3]);
     return Color4B(p[0], p[1], p[2], p[3]);
 }
 

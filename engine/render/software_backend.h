@@ -21,6 +21,11 @@ public:
     // Draws into a new surface of this size from the next frame on (the same size: nothing
     // changes); false, with nothing drawn until a good size, when it cannot be made.
     bool resize(int width, int height);
+    // Draws into `surface` (the caller's, which must outlive its use here) from the next frame
+    // on, with the same pixels as into a surface of its own: a window's surface, so no frame
+    // is copied. False, with nothing changed, unless its pixels are 32 bits of bytes R, G, B
+    // and A or B, G, R and A (the last byte may be unused).
+    bool drawInto(SDL_Surface* surface);
 
     void beginFrame(const Color4B& clearColor) override;
     void drawBatch(Texture2D* texture, const BlendFunc& blend, const RenderVertex* vertices,
@@ -46,6 +51,14 @@ private:
                         const RenderVertex* const* corners, int count);
 
     SDL_Surface* m_pSurface = nullptr;
+    // False when m_pSurface is the caller's (drawInto); then its pixels, size and pitch as
+    // they were, to tell a new surface at the same address.
+    bool m_bOwnsSurface = true;
+    void* m_pTargetPixels = nullptr;
+    int m_iTargetWidth = 0;
+    int m_iTargetHeight = 0;
+    int m_iTargetPitch = 0;
+    bool m_bBgra = false;
     SoftwareRasterizer m_rasterizer;
     ScaledCopyCache m_scaledCopies;
 };

@@ -23,6 +23,18 @@ inline uint32_t lanesDiv255(uint32_t x) {
     return ((x + ((x >> 8) & 0x00FF00FFu) + 0x00010001u) >> 8) & 0x00FF00FFu;
 }
 
+// R and B trade places, G and A stay: a pixel for a target that keeps its bytes B, G, R, A.
+inline uint32_t swapRedBlue(uint32_t p) {
+    return (p & 0xFF00FF00u) | ((p << 16 | p >> 16) & 0x00FF00FFu);
+}
+
+template <bool Swap> inline uint32_t toTarget(uint32_t p) {
+    if constexpr (Swap)
+        return swapRedBlue(p);
+    else
+        return p;
+}
+
 // The vertex colour every texel is multiplied by.
 struct Paint {
     uint32_t r, g, b, a;
@@ -126,7 +138,9 @@ struct Walk {
     int64_t u, v, du, dv;
 };
 
-template <BlendFunc::Mode M, bool Modulate>
+// The blend arithmetic treats R and B alike, so on a B, G, R, A target (Swap) each texel is
+// swapped once modulated and the pixels come out as the R, G, B, A ones with R and B traded.
+template <BlendFunc::Mode M, bool Modulate, bool Swap>
 void drawSpan(uint32_t* d, int n, const SoftwareRasterizer::Source& src, Walk w, const Paint& p) {
     const int64_t uLimit = static_cast<int64_t>(src.width) << 16;
     const int64_t vLimit = static_cast<int64_t>(src.height) << 16;
@@ -138,8 +152,9 @@ void drawSpan(uint32_t* d, int n, const SoftwareRasterizer::Source& src, Walk w,
     const uint32_t* texels = src.texels;
     const int tw = src.width;
     if (inside && w.du == 0 && w.dv == 0) {
-        fillSpan<M>(
-            d, n, modulate<Modulate>(texels[static_cast<size_t>(w.v >> 16) * tw + (w.u >> 16)], p));
+        fillSpan<M>(d, n,
+                    toTarget<Swap>(modulate<Modulate>(
+                        texels[static_cast<size_t>(w.v >> 16) * tw + (w.u >> 16)], p)));
         return;
     }
     if (inside && w.dv == 0) {
@@ -147,7 +162,7 @@ void drawSpan(uint32_t* d, int n, const SoftwareRasterizer::Source& src, Walk w,
         const uint32_t* row = texels + static_cast<size_t>(w.v >> 16) * tw;
         int64_t u = w.u;
         for (int i = 0; i < n; ++i, u += w.du)
-            blend<M>(d + i, modulate<Modulate>(row[u >> 16], p));
+            blend<M>(d + i, toTarget<Swap>(modulate<Modulate>(row[u >> 16], p)));
         return;
     }
     const int64_t uMax = uLimit - 1;
@@ -162,12 +177,13 @@ void drawSpan(uint32_t* d, int n, const SoftwareRasterizer::Source& src, Walk w,
             tu = std::clamp<int64_t>(tu, 0, uMax);
             tv = std::clamp<int64_t>(tv, 0, vMax);
         }
-        blend<M>(d + i,
-                 modulate<Modulate>(texels[static_cast<size_t>(tv >> 16) * tw + (tu >> 16)], p));
+        blend<M>(d + i, toTarget<Swap>(modulate<Modulate>(
+                            texels[static_cast<size_t>(tv >> 16) * tw + (tu >> 16)], p)));
     }
 }
 
 // n texels one to one onto n pixels.
+// The texels are already in the target's byte order (and the paint with them).
 template <BlendFunc::Mode M, bool Modulate>
 void copySpan(uint32_t* d, int n, const uint32_t* s, bool opaque, const Paint& p) {
     if (!Modulate && (M == BlendFunc::Opaque || (M == BlendFunc::Alpha && opaque))) {
@@ -195,17 +211,23 @@ template <bool Modulate> CopyFunction copyFor(BlendFunc::Mode mode) {
     }
 }
 
-template <bool Modulate> SpanFunction spanFor(BlendFunc::Mode mode) {
+template <bool Modulate, bool Swap> SpanFunction spanFor(BlendFunc::Mode mode) {
     switch (mode) {
     case BlendFunc::Opaque:
-        return drawSpan<BlendFunc::Opaque, Modulate>;
+        return drawSpan<BlendFunc::Opaque, Modulate, Swap>;
     case BlendFunc::Additive:
-        return drawSpan<BlendFunc::Additive, Modulate>;
+        return drawSpan<BlendFunc::Additive, Modulate, Swap>;
     case BlendFunc::Premultiplied: // as SDL's software renderer: plain alpha
     case BlendFunc::Alpha:
     default:
-        return drawSpan<BlendFunc::Alpha, Modulate>;
+        return drawSpan<BlendFunc::Alpha, Modulate, Swap>;
     }
+}
+
+SpanFunction spanFor(BlendFunc::Mode mode, bool modulated, bool swap) {
+    if (swap)
+        return modulated ? spanFor<true, true>(mode) : spanFor<false, true>(mode);
+    return modulated ? spanFor<true, false>(mode) : spanFor<false, false>(mode);
 }
 
 int64_t toFixed(double texels) {
@@ -227,7 +249,9 @@ struct SoftwareRasterizer::Rectangle {
     double u, v, dudx, dvdy;
 };
 
-void SoftwareRasterizer::setTarget(uint8_t* pixels, int width, int height, int pitch) {
+void SoftwareRasterizer::setTarget(uint8_t* pixels, int width, int height, int pitch,
+                                   ByteOrder order) {
+    m_bSwapRedBlue = order == ByteOrder::Bgra;
     m_pPixels = pixels;
     m_iWidth = pixels != nullptr ? width : 0;
     m_iHeight = pixels != nullptr ? height : 0;
@@ -235,8 +259,10 @@ void SoftwareRasterizer::setTarget(uint8_t* pixels, int width, int height, int p
 }
 
 void SoftwareRasterizer::clear(const Color4B& color) {
-    const uint32_t value = uint32_t{color.r} | uint32_t{color.g} << 8 | uint32_t{color.b} << 16 |
-                           uint32_t{color.a} << 24;
+    uint32_t value = uint32_t{color.r} | uint32_t{color.g} << 8 | uint32_t{color.b} << 16 |
+                     uint32_t{color.a} << 24;
+    if (m_bSwapRedBlue)
+        value = swapRedBlue(value);
     for (int y = 0; y < m_iHeight; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(m_pPixels + static_cast<size_t>(y) * m_iPitch);
         std::fill(row, row + m_iWidth, value);
@@ -330,7 +356,7 @@ bool SoftwareRasterizer::drawPolygon(const Source& source, BlendFunc::Mode mode,
         drawRectangle(src, mode, modulated, rect, first);
         return true;
     }
-    const SpanFunction span = modulated ? spanFor<true>(mode) : spanFor<false>(mode);
+    const SpanFunction span = spanFor(mode, modulated, m_bSwapRedBlue);
     const Paint paint{first.r, first.g, first.b, first.a};
     const int64_t du = toStep(dudx);
     const int64_t dv = toStep(dvdx);
@@ -404,6 +430,7 @@ void SoftwareRasterizer::drawRectangle(const Source& src, BlendFunc::Mode mode, 
         key.v = v;
         key.du = du;
         key.dv = dv;
+        key.swapped = m_bSwapRedBlue;
         // The most pixels the rectangle can cover wherever it stands.
         key.width = static_cast<int>(std::lround(rect.right - rect.left)) + 1;
         key.height = static_cast<int>(std::lround(rect.bottom - rect.top)) + 1;
@@ -414,14 +441,16 @@ void SoftwareRasterizer::drawRectangle(const Source& src, BlendFunc::Mode mode, 
     if (slot >= 0) {
         const CopyFunction copy = modulated ? copyFor<true>(mode) : copyFor<false>(mode);
         const ScaledCopyCache::Texels texels{src.texels, src.width, src.height};
+        // The copy holds texels in the target's byte order: the paint goes along.
+        const Paint copyPaint = m_bSwapRedBlue ? Paint{paint.b, paint.g, paint.r, paint.a} : paint;
         for (int j = rowBegin; j < rowEnd; ++j) {
             const ScaledCopyCache::Row row = m_pCache->row(slot, j - r0, texels);
             auto* out = reinterpret_cast<uint32_t*>(m_pPixels + static_cast<size_t>(j) * m_iPitch);
-            copy(out + colBegin, n, row.texels + (colBegin - c0), row.opaque, paint);
+            copy(out + colBegin, n, row.texels + (colBegin - c0), row.opaque, copyPaint);
         }
         return;
     }
-    const SpanFunction span = modulated ? spanFor<true>(mode) : spanFor<false>(mode);
+    const SpanFunction span = spanFor(mode, modulated, m_bSwapRedBlue);
     for (int j = rowBegin; j < rowEnd; ++j) {
         Walk w{u + du * (colBegin - c0), v + dv * (j - r0), du, 0};
         auto* out = reinterpret_cast<uint32_t*>(m_pPixels + static_cast<size_t>(j) * m_iPitch);

@@ -7,9 +7,9 @@
 class ScaledCopyCache;
 struct RenderVertex;
 
-// Fills triangles and parallelograms of one colour straight into 32-bit RGBA pixels (bytes
-// R, G, B, A): nearest texel at each pixel centre, SDL's arithmetic for colour modulation and
-// the blend modes (premultiplied falls back to plain alpha, as SDL's software renderer does).
+// Fills triangles and parallelograms of one colour straight into 32-bit pixels (bytes R, G,
+// B, A, or B, G, R, A): nearest texel at each pixel centre, SDL's arithmetic for colour modulation
+// and the blend modes (premultiplied falls back to plain alpha, as SDL's software renderer does).
 // Transparent texels cost no writes and opaque unmodulated ones a plain store.
 class SoftwareRasterizer {
 public:
@@ -23,7 +23,11 @@ public:
         uint64_t id = 0;
     };
 
-    void setTarget(uint8_t* pixels, int width, int height, int pitch);
+    // How the target keeps a pixel's bytes: R, G, B, A (as textures do) or B, G, R, A (most
+    // windows' XRGB8888). Either way the colours drawn are the same.
+    enum class ByteOrder { Rgba, Bgra };
+    void setTarget(uint8_t* pixels, int width, int height, int pitch,
+                   ByteOrder order = ByteOrder::Rgba);
     // Where big rectangles drawn at one scale keep their scaled copies (null: none). Stays the
     // caller's.
     void setCache(ScaledCopyCache* cache) { m_pCache = cache; }
@@ -52,4 +56,5 @@ private:
     int m_iWidth = 0;
     int m_iHeight = 0;
     int m_iPitch = 0;
+    bool m_bSwapRedBlue = false;
 };

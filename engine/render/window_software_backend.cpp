@@ -94,8 +94,18 @@ WindowSoftwareBackend::WindowSoftwareBackend(SDL_Window* window)
         return;
     }
     m_bPresentable = true;
-    const Size size = getOutputSize();
-    resize(static_cast<int>(size.width), static_cast<int>(size.height));
+    target();
+}
+
+void WindowSoftwareBackend::target() {
+    // Asked every frame: a resize gives the window a new surface.
+    SDL_Surface* window = m_bPresentable ? SDL_GetWindowSurface(m_pWindow) : nullptr;
+    m_bDirect = window != nullptr && drawInto(window);
+    if (!m_bDirect) {
+        const Size size = getOutputSize();
+        if (size.width > 0 && size.height > 0)
+            resize(static_cast<int>(size.width), static_cast<int>(size.height));
+    }
 }
 
 WindowSoftwareBackend::~WindowSoftwareBackend() = default;
@@ -109,9 +119,7 @@ Size WindowSoftwareBackend::getOutputSize() const {
 }
 
 void WindowSoftwareBackend::beginFrame(const Color4B& clearColor) {
-    const Size size = getOutputSize();
-    if (size.width > 0 && size.height > 0)
-        resize(static_cast<int>(size.width), static_cast<int>(size.height));
+    target();
     SoftwareBackend::beginFrame(clearColor);
 }
 
@@ -120,7 +128,10 @@ void WindowSoftwareBackend::endFrame() {
     SDL_Surface* frame = getSurface();
     if (!m_bPresentable || frame == nullptr)
         return;
-    // Asked every frame: a resize gives the window a new surface.
+    if (m_bDirect) {
+        SDL_UpdateWindowSurface(m_pWindow);
+        return;
+    }
     SDL_Surface* window = SDL_GetWindowSurface(m_pWindow);
     if (window == nullptr)
         return;

@@ -6,8 +6,9 @@ struct SDL_Window;
 
 // Our own rasteriser in a window, for machines without a GPU (or whose only OpenGL driver
 // rasterises on the CPU): each frame is drawn exactly as the software backend draws it
-// headless, at the window's size in pixels, then copied into the window's own surface (SDL's
-// framebuffer of the window: shared memory on X11, no OpenGL) and shown. Presenting does not
+// headless, at the window's size in pixels, straight into the window's own surface (SDL's
+// framebuffer of the window: shared memory on X11, no OpenGL) and shown. A surface of another
+// pixel layout gets the frame drawn beside it and copied in. Presenting does not
 // wait for the display; the caller paces its frames. The window stays the caller's.
 class WindowSoftwareBackend : public SoftwareBackend {
 public:
@@ -22,9 +23,16 @@ public:
     // Copies the frame into the window and shows it.
     void endFrame() override;
 
+    // Whether frames are drawn straight into the window's surface (no copy).
+    bool drawsIntoWindow() const { return m_bDirect; }
+
 private:
+    // Draws into the window's surface as it is now, or into a surface of its own at its size.
+    void target();
+
     SDL_Window* m_pWindow;
     bool m_bPresentable = false;
+    bool m_bDirect = false;
 };
 
 // Copies `count` pixels of bytes R, G, B, A into 32-bit pixels of an SDL window surface whose

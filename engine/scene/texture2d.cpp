@@ -8,8 +8,11 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <fcntl.h>
 #include <png.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -205,6 +208,7 @@ float Texture2D::getDefaultContentScale() {
 
 Texture2D::~Texture2D() {
     RenderBackend::textureDestroyed(m_uId);
+    releaseMapping();
 }
 
 Texture2D* Texture2D::createWithImage(Image&& image) {
@@ -333,7 +337,9 @@ void Texture2D::readPixelsFromFile() const {
     const size_t bytes = static_cast<size_t>(m_iWidth) * m_iHeight * 4;
     m_bPixelsLoaded = true;
     bool ok = false;
-    if (m_bPvr) {
+    if (m_bPvr && !FileUtils::getInstance()->isAssetPath(m_sourceFile) && mapPvrPixels(bytes)) {
+        ok = true;
+    } else if (m_bPvr) {
         reserveFreshPixels(m_pixels, bytes);
         m_pixels.resize(bytes);
         if (FileUtils::getInstance()->isAssetPath(m_sourceFile)) {
@@ -364,9 +370,48 @@ void Texture2D::readPixelsFromFile() const {
     }
 }
 
+bool Texture2D::mapPvrPixels(size_t bytes) const {
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+    // A picture is megabytes: mapped, its pixels are the file's pages already in memory. Read
+    // into a buffer of its own, every page of that buffer would first be faulted in and zeroed
+    // (as long as reading the file again), then copied.
+    const int fd = ::open(m_sourceFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const uint64_t needed = m_uPvrPixelOffset + bytes;
+    void* mapping = MAP_FAILED;
+    // A file cut short since its header was read is left to the reading path, which reports it.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) >= needed)
+        mapping = ::mmap(nullptr, static_cast<size_t>(needed), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (mapping == MAP_FAILED)
+        return false;
+    ::madvise(mapping, static_cast<size_t>(needed), MADV_WILLNEED);
+    m_pMapping = static_cast<const uint8_t*>(mapping);
+    m_uMappingSize = static_cast<size_t>(needed);
+    m_uMappedPixelBytes = bytes;
+    return true;
+#else
+    (void)bytes;
+    return false;
+#endif
+}
+
+void Texture2D::releaseMapping() const {
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+    if (m_pMapping != nullptr)
+        ::munmap(const_cast<uint8_t*>(m_pMapping), m_uMappingSize);
+#endif
+    m_pMapping = nullptr;
+    m_uMappingSize = 0;
+    m_uMappedPixelBytes = 0;
+}
+
 void Texture2D::dropPixels() {
     if (!canReloadPixels() || !m_bPixelsLoaded)
         return;
+    releaseMapping();
     m_pixels = std::vector<uint8_t>();
     m_bPixelsLoaded = false;
 }

@@ -4,6 +4,7 @@
 #include "engine/base/types.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,9 +68,12 @@ public:
     // The content scale given to textures created from now on (1 at start).
     static void setDefaultContentScale(float scale);
     static float getDefaultContentScale();
-    const std::vector<uint8_t>& getPixels() const {
+    // RGBA8888, width * height * 4 bytes; valid until the pixels are dropped or unloaded.
+    std::span<const uint8_t> getPixels() const {
         if (!m_bPixelsLoaded)
             readPixelsFromFile();
+        if (m_pMapping != nullptr)
+            return {m_pMapping + m_uPvrPixelOffset, m_uMappedPixelBytes};
         return m_pixels;
     }
     // False while the pixels are still (or again) only in the file.
@@ -96,12 +100,19 @@ protected:
     // Reads the pixels from the file; a file gone, cut short or changed since it was first read
     // gives transparent pixels and a logged error.
     void readPixelsFromFile() const;
+    // Maps a PVR file's pixels straight from the file; false (nothing mapped) when it cannot.
+    bool mapPvrPixels(size_t bytes) const;
+    void releaseMapping() const;
 
     int m_iWidth = 0;
     int m_iHeight = 0;
     float m_fContentScale = 1.0f;
     // Filled from m_sourceFile on first use while m_bPixelsLoaded is false.
     mutable std::vector<uint8_t> m_pixels;
+    // Or a PVR file mapped read-only (its pixels at m_uPvrPixelOffset), null when not mapped.
+    mutable const uint8_t* m_pMapping = nullptr;
+    mutable size_t m_uMappingSize = 0;
+    mutable size_t m_uMappedPixelBytes = 0;
     mutable bool m_bPixelsLoaded = true;
     // The file the pixels come from ("" for pictures made in code or from memory); a PVR
     // file's raw pixels start at m_uPvrPixelOffset, anything else is decoded again.

@@ -82,6 +82,96 @@ TEST_F(SoftwareRenderTest, ScaledCopiesLeaveEveryFrameAsItWouldBeWithoutThem) {
     }
 }
 
+// Drawn into a caller's surface (a window's) of either byte order, every frame has the pixels
+// of a frame drawn into the backend's own: scaled copies, mirrored, turned and stretched
+// sprites, every blend mode, tinted, fading, one colour over a big area, opaque rows copied
+// whole. Other layouts are
+// refused and leave the backend drawing where it did.
+TEST_F(SoftwareRenderTest, DrawsTheSamePixelsIntoASurfaceOfEitherByteOrder) {
+    Texture2D* picture = patternTexture(300, 200);
+    Texture2D* small = patternTexture(20, 12);
+    Texture2D* opaque = Texture2D::createWithImage(makeImage(200, 150, [](int x, int y) {
+        return Color4B(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 77, 255);
+    }));
+    Texture2D* white = Texture2D::createWithImage(solidImage(1, 1, Color4B::WHITE));
+    Node* root = Node::create();
+    Sprite* background = spriteAt(opaque, 0.0f, 0.0f, root);
+    background->setScale(1.25f);
+    Sprite* plain = spriteAt(picture, 0.0f, 0.0f, root);
+    plain->setScale(0.7f);
+    Sprite* mirrored = spriteAt(picture, 60.0f, 30.0f, root);
+    mirrored->setScale(0.55f);
+    mirrored->setFlippedX(true);
+    Sprite* turned = spriteAt(small, 120.0f, 40.0f, root);
+    turned->setRotation(33.0f);
+    turned->setScale(2.5f);
+    Sprite* added = spriteAt(small, 30.0f, 100.0f, root);
+    added->setBlendFunc(BlendFunc{BlendFunc::Additive});
+    added->setScale(3.0f);
+    added->setColor(Color3B(200, 90, 40));
+    Sprite* replacing = spriteAt(small, 180.0f, 120.0f, root);
+    replacing->setBlendFunc(BlendFunc{BlendFunc::Opaque});
+    Sprite* fade = spriteAt(white, 10.0f, 10.0f, root);
+    fade->setScale(150.0f);
+    fade->setColor(Color3B(250, 20, 120));
+    // Texture coordinates that do not change across it: one colour worked out for the area.
+    Sprite* flat = spriteAt(white, 100.0f, 5.0f, root);
+    flat->setTextureRect(Rect(0.0f, 0.0f, 1e-4f, 1e-4f));
+    flat->setScale(1.2e6f);
+    flat->setOpacity(150);
+    flat->setColor(Color3B(255, 40, 0));
+
+    SoftwareBackend own(240, 180);
+    Renderer reference(&own);
+    reference.setClearColor(Color4B(30, 60, 90, 255));
+    const struct {
+        const char* name;
+        uint32_t format;
+        bool taken;
+    } cases[] = {
+        {"R, G, B, A bytes", SDL_PIXELFORMAT_RGBA32, true},
+        {"B, G, R, A bytes", SDL_PIXELFORMAT_ARGB8888, true},
+        {"B, G, R and an unused byte (X11)", SDL_PIXELFORMAT_RGB888, true},
+        {"A, B, G, R bytes", SDL_PIXELFORMAT_RGBA8888, false},
+        {"16 bits", SDL_PIXELFORMAT_RGB565, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 240, 180, 32, c.format);
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        auto backend = std::make_unique<SoftwareBackend>(240, 180);
+        ASSERT_EQ(backend->drawInto(surface), c.taken);
+        EXPECT_EQ(backend->getSurface() == surface, c.taken);
+        Renderer renderer(backend.get());
+        renderer.setClearColor(Color4B(30, 60, 90, 255));
+        for (int frame = 0; frame < 6; ++frame) {
+            plain->setPositionX(-0.37f * static_cast<float>(frame));
+            fade->setOpacity(static_cast<uint8_t>(40 + 30 * frame));
+            added->setOpacity(static_cast<uint8_t>(255 - 20 * frame));
+            reference.render(root);
+            renderer.render(root);
+            int differ = 0;
+            for (int y = 0; y < 180; ++y)
+                for (int x = 0; x < 240; ++x) {
+                    const Color4B want = own.getPixel(x, y);
+                    differ += backend->getPixel(x, y) != want;
+                    if (c.taken) {
+                        // What the display shows: the surface's own pixel as its format reads.
+                        const auto* p = static_cast<const uint8_t*>(surface->pixels) +
+                                        y * surface->pitch + x * 4;
+                        uint8_t r = 0, g = 0, b = 0;
+                        SDL_GetRGB(*reinterpret_cast<const Uint32*>(p), surface->format, &r, &g,
+                                   &b);
+                        differ += Color3B(r, g, b) != Color3B(want.r, want.g, want.b);
+                    }
+                }
+            EXPECT_EQ(differ, 0) << "frame " << frame;
+        }
+        backend.reset(); // before the surface it draws into
+        SDL_FreeSurface(surface);
+    }
+}
+
 // Neighbours sharing an edge at any fraction of a pixel cover every pixel of the row once:
 // no seam between them, no pixel blended twice.
 TEST_F(SoftwareRenderTest, NeighboursCoverEachPixelOnceAtAnyFraction) {

@@ -589,14 +589,16 @@ TEST(Texture2D, FileTexturesLetGoOfTheirPixelsAndReadTheSameOnesAgain) {
         Texture2D* t = cache->addImage(name);
         ASSERT_NE(t, nullptr) << name;
         EXPECT_TRUE(t->canReloadPixels()) << name;
-        const std::vector<uint8_t> before = t->getPixels();
+        const std::span<const uint8_t> first = t->getPixels();
+        const std::vector<uint8_t> before(first.begin(), first.end());
         for (bool unload : {false, true}) {
             if (unload)
                 t->unload();
             else
                 t->dropPixels();
             EXPECT_FALSE(t->hasPixels()) << name;
-            EXPECT_EQ(t->getPixels(), before) << name;
+            const std::span<const uint8_t> again = t->getPixels();
+            EXPECT_EQ(std::vector<uint8_t>(again.begin(), again.end()), before) << name;
             EXPECT_TRUE(t->hasPixels()) << name;
         }
     }
@@ -616,6 +618,18 @@ TEST(Texture2D, FileTexturesLetGoOfTheirPixelsAndReadTheSameOnesAgain) {
     EXPECT_EQ(sheet->getPixel(3, 2), Color4B(0, 0, 0, 0));
     EXPECT_EQ(sheet->getPixels().size(), 20u * 12u * 4u);
     EXPECT_TRUE(log.contains("sheet.png")) << (log.lines().empty() ? "" : log.lines()[0]);
+
+    // A PVR file's pixels come straight from the file: one cut short meanwhile is reported too.
+    Texture2D* picture = cache->addImage("picture.pvr");
+    picture->dropPixels();
+    std::vector<uint8_t> shorter = makePvr(f, 6);
+    shorter.resize(shorter.size() - 4);
+    writeFile(dir / "picture.pvr", shorter);
+    LogCapture pictureLog;
+    EXPECT_EQ(picture->getPixel(2, 1), Color4B(0, 0, 0, 0));
+    EXPECT_EQ(picture->getPixels().size(), 3u * 2u * 4u);
+    EXPECT_TRUE(pictureLog.contains("picture.pvr"))
+        << (pictureLog.lines().empty() ? "" : pictureLog.lines()[0]);
     cache->removeAllTextures();
     AutoreleasePool::getInstance()->clear();
 }
