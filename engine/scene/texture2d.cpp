@@ -374,7 +374,10 @@ bool Texture2D::mapPvrPixels(size_t bytes) const {
 #if defined(__unix__) && !defined(__EMSCRIPTEN__)
     // A picture is megabytes: mapped, its pixels are the file's pages already in memory. Read
     // into a buffer of its own, every page of that buffer would first be faulted in and zeroed
-    // (as long as reading the file again), then copied.
+    // (as long as reading the file again), then copied. The mapping is private and read-only:
+    // a file replaced by rename, as installs and upgrades replace it, keeps its old pages here.
+    // A file cut short in place while mapped would fault on the pages it lost; the pictures are
+    // installed files the game never writes, so that is not guarded against.
     const int fd = ::open(m_sourceFile.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
