@@ -78,7 +78,7 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 # Fails, naming each file and line, where the tree differs from .clang-format.
-format-check:
+format-check: $(STAMP)
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 install: build

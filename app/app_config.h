@@ -37,7 +37,9 @@ public:
     virtual void setBannerAdProviders(std::string value) {
         m_sBannerAdProviders = std::move(value);
     }
-    virtual const std::string& getInterstitialAdProviders() const { return m_sInterstitialAdProviders; }
+    virtual const std::string& getInterstitialAdProviders() const {
+        return m_sInterstitialAdProviders;
+    }
     virtual void setInterstitialAdProviders(std::string value) {
         m_sInterstitialAdProviders = std::move(value);
     }
@@ -90,8 +92,12 @@ public:
     virtual const std::string& getNativeExtensionsClassName() const {
         return m_sNativeExtensionsClassName;
     }
-    virtual const std::string& getEveryplayHelperClassName() const { return m_sEveryplayHelperClassName; }
-    virtual const std::string& getVideoAdHelperClassName() const { return m_sVideoAdHelperClassName; }
+    virtual const std::string& getEveryplayHelperClassName() const {
+        return m_sEveryplayHelperClassName;
+    }
+    virtual const std::string& getVideoAdHelperClassName() const {
+        return m_sVideoAdHelperClassName;
+    }
     virtual const std::string& getAdHelperClassName() const { return m_sAdHelperClassName; }
     virtual const std::string& getAppClassName() const { return m_sAppClassName; }
     virtual void setNativeExtensionsClassName(std::string value) {

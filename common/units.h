@@ -43,5 +43,9 @@ enum EAlign {
     EAlign_Bottom = 5,
 };
 
-inline bool IsValidWorldIndex(int world) { return world >= 0 && world < kWorldCount; }
-inline bool IsValidLevelNumber(int level) { return level >= 1 && level <= kLevelsPerWorld; }
+inline bool IsValidWorldIndex(int world) {
+    return world >= 0 && world < kWorldCount;
+}
+inline bool IsValidLevelNumber(int level) {
+    return level >= 1 && level <= kLevelsPerWorld;
+}

@@ -108,7 +108,7 @@ private:
     std::vector<float> m_playFrameSeconds; // --timings: seconds of work per play frame
     std::string m_startSteps;
     double m_dLastStep = 0.0;
-    int m_iTourWorld = 0;                  // --tour: the next world to play
+    int m_iTourWorld = 0; // --tour: the next world to play
     int m_iTourMenuFrames = 0;
     bool m_bTourLevelStarted = false;
 };

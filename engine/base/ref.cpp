@@ -5,7 +5,9 @@
 
 Ref::~Ref() = default;
 
-void Ref::retain() { ++m_uReferenceCount; }
+void Ref::retain() {
+    ++m_uReferenceCount;
+}
 
 void Ref::release() {
     assert(m_uReferenceCount > 0);
@@ -23,7 +25,9 @@ AutoreleasePool* AutoreleasePool::getInstance() {
     return &pool;
 }
 
-void AutoreleasePool::addObject(Ref* object) { m_objects.push_back(object); }
+void AutoreleasePool::addObject(Ref* object) {
+    m_objects.push_back(object);
+}
 
 void AutoreleasePool::clear() {
     // Releasing may autorelease more objects; those wait for the next drain. Swapping into a
