@@ -384,6 +384,10 @@ void GameManagerBase::ShowTamsikAd(int z) {
     m_pTamsikAdLayer->OnShow();
 }
 
+void GameManagerBase::SetTamsikAdLayer(CommonLayer* layer) {
+    setRetained(m_pTamsikAdLayer, layer);
+}
+
 void GameManagerBase::HideTamsikAd() {
     if (m_pTamsikAdLayer == nullptr) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/gamepad_input_identifier.h"
+#include "app/scale_factor.h"
 #include "common/list.h"
 #include "common/units.h"
 #include "engine/base/types.h"
@@ -38,15 +39,6 @@ enum ETargetPlatform {
     ETargetPlatform_Android = 3,
     ETargetPlatform_IPhone = 4,
     ETargetPlatform_IPad = 5,
-};
-
-// Which scale factor a hit test multiplies design units by.
-enum EScaleFactor {
-    ScaleFactorNone = 0,
-    ScaleFactorDefault = 1,
-    ScaleFactorNative = 2,
-    ScaleFactorIPad = 3,
-    ScaleFactorIPadNative = 4,
 };
 
 // The reusable part of the application singleton: the three scenes and switching between them,
@@ -239,6 +231,12 @@ public:
     bool IsSocialShareSupported() const { return false; }
     void SetStorePlatform(int platform) { m_iStorePlatform = platform; }
 
+    // --- cross-promotion overlay ------------------------------------------------------------
+    // The overlay the manager holds a reference to; null when the game runs without one.
+    CommonLayer* GetTamsikAdLayer() const { return m_pTamsikAdLayer; }
+    // Holds `layer` instead of the current overlay (retains the new one, releases the old one).
+    void SetTamsikAdLayer(CommonLayer* layer);
+
     // --- helpers ----------------------------------------------------------------------------
     static void FormatScoreText(int value, char* buffer, int size);
     static void FormatTimeText(int ms, char* buffer, int size, bool compact, bool padMinutes);
@@ -277,7 +275,6 @@ public:
     LoadingScene* m_pLoadingScene = nullptr;
     MenuScene* m_pMenuScene = nullptr;
     GameScene* m_pGameScene = nullptr;
-    CommonLayer* m_pTamsikAdLayer = nullptr;
     b2World* m_pBox2DWorld = nullptr;
     B2ContactListener* m_pContactListener = nullptr;
     int m_iNextGameObjectId = 0;
@@ -293,6 +290,8 @@ protected:
     void StopMusicAndRelease();
 
 private:
+    // Created by PreInit when the configuration enables it; released with the manager.
+    CommonLayer* m_pTamsikAdLayer = nullptr;
     int m_iTargetPlatformOverride = -1;
     int m_iCurrentLanguage = 0;
     // What the pool's messages call to return themselves (made with the first message).

@@ -1,7 +1,7 @@
 #include "menus/main_menu_layer.h"
 
-#include "app/game_manager_base.h"
 #include "app/level_selection.h"
+#include "app/menu_host.h"
 #include "app/platform_calls.h"
 #include "engine/core/touch.h"
 #include "engine/scene/label.h"
@@ -43,7 +43,7 @@ const char* const kCellFrames[] = {
 };
 
 int GetStore() {
-    return GameManagerBase::Instance()->GetAndroidPlatform();
+    return MenuHost::Get().GetAndroidPlatform();
 }
 
 bool HasSocialGaming() {
@@ -164,11 +164,11 @@ void MainMenuLayer::PlaceButton(int page, int tag, float x, float y) {
 }
 
 void MainMenuLayer::Layout() {
-    GameManagerBase* manager = GameManagerBase::Instance();
-    const float W = manager->GetDesignScreenWidth();
-    const float H = manager->GetDesignScreenHeight();
-    const float S = manager->GetUserInterfaceStart();
-    const float E = manager->GetUserInterfaceEnd();
+    MenuHost& host = MenuHost::Get();
+    const float W = host.GetDesignScreenWidth();
+    const float H = host.GetDesignScreenHeight();
+    const float S = host.GetUserInterfaceStart();
+    const float E = host.GetUserInterfaceEnd();
     const float x = HalfOf(W);
 
     Sprite* cloud = m_pTitleSprites[0];
@@ -513,8 +513,8 @@ void MainMenuLayer::BuildLockedHint() {
 }
 
 void MainMenuLayer::ShowLockedHint(const char* text) {
-    GameManagerBase* manager = GameManagerBase::Instance();
-    const float W = manager->GetDesignScreenWidth();
+    MenuHost& host = MenuHost::Get();
+    const float W = host.GetDesignScreenWidth();
     const float y = m_iPage == EPage_Levels ? kLevelsHintY : kWorldsHintY;
     m_pLockedHint->setPosition(HalfOf(W), y);
     m_pLockedHint->setOpacity(255);
@@ -561,17 +561,16 @@ void MainMenuLayer::UpdateLockedHint(float dt) {
 }
 
 void MainMenuLayer::UpdateMusicAndSoundsButtons() {
-    GameManagerBase* manager = GameManagerBase::Instance();
+    MenuHost& host = MenuHost::Get();
     SetNormalImageIfChanged(m_pSoundsItem,
-                            manager->IsSoundsOn() ? m_pSoundsOnSprite : m_pSoundsOffSprite);
-    SetNormalImageIfChanged(m_pMusicItem,
-                            manager->IsMusicOn() ? m_pMusicOnSprite : m_pMusicOffSprite);
+                            host.IsSoundsOn() ? m_pSoundsOnSprite : m_pSoundsOffSprite);
+    SetNormalImageIfChanged(m_pMusicItem, host.IsMusicOn() ? m_pMusicOnSprite : m_pMusicOffSprite);
 }
 
 void MainMenuLayer::BeginTitleMoveState(int state) {
     m_iTitleState = state;
     if (state == EMoveState_ComingIn) {
-        const float W = GameManagerBase::Instance()->GetDesignScreenWidth();
+        const float W = MenuHost::Get().GetDesignScreenWidth();
         m_fTitleProgress = 0.0f;
         m_pTitleSprites[0]->setScale(0.0f);
         Sprite* first = m_pTitleSprites[1];
@@ -665,7 +664,7 @@ void MainMenuLayer::UpdateTitle(float dt) {
 }
 
 void MainMenuLayer::PlaceTitleWords() {
-    const float W = GameManagerBase::Instance()->GetDesignScreenWidth();
+    const float W = MenuHost::Get().GetDesignScreenWidth();
     Sprite* cloud = m_pTitleSprites[0];
     Sprite* first = m_pTitleSprites[1];
     const float t = m_fTitleProgress;
@@ -718,7 +717,7 @@ void MainMenuLayer::EnablePageUnlessCovered() {
     Menu* menu = GetPageMenu(m_iPage);
     // While the cross-promotion overlay covers the menu, keys and gamepad must not work the
     // page beneath it, just as its touches do not.
-    const Node* overlay = GameManagerBase::Instance()->m_pTamsikAdLayer;
+    const Node* overlay = MenuHost::Get().GetTamsikAdLayer();
     const bool covered =
         overlay != nullptr && overlay->getParent() == getParent() && overlay->isVisible();
     if (menu != nullptr && menu->isEnabled() == covered) {
@@ -733,7 +732,7 @@ void MainMenuLayer::MenuCallback(Ref* sender) {
     if (node == nullptr) {
         return;
     }
-    GameManagerBase* manager = GameManagerBase::Instance();
+    MenuHost& host = MenuHost::Get();
     const int tag = node->getTag();
     switch (tag) {
     case ETag_Play:
@@ -743,18 +742,18 @@ void MainMenuLayer::MenuCallback(Ref* sender) {
         ShowMenu(EPage_Options, false);
         break;
     case ETag_MoreGames:
-        manager->PlaySound("btn_tap");
+        host.PlaySound("btn_tap");
         PlatformCalls::Get().OpenDeveloperAppStoreURL();
         return;
     case ETag_AboutUs:
         ShowMenu(EPage_About, false);
         break;
     case ETag_GameCircle:
-        manager->PlaySound("btn_tap");
+        host.PlaySound("btn_tap");
         PlatformCalls::Get().SocialGamingShowLeaderboard(nullptr);
         return;
     case ETag_Quit:
-        manager->QuitApplication();
+        host.QuitApplication();
         return;
     case ETag_Highscores:
         PlatformCalls::Get().SocialGamingShowLeaderboard(nullptr);
@@ -763,11 +762,11 @@ void MainMenuLayer::MenuCallback(Ref* sender) {
         PlatformCalls::Get().SocialGamingShowAchievements();
         break;
     case ETag_Sounds:
-        manager->SetSoundsOn(!manager->IsSoundsOn());
+        host.SetSoundsOn(!host.IsSoundsOn());
         UpdateMusicAndSoundsButtons();
         break;
     case ETag_Music:
-        manager->SetMusicOn(!manager->IsMusicOn());
+        host.SetMusicOn(!host.IsMusicOn());
         UpdateMusicAndSoundsButtons();
         break;
     case ETag_World1:
@@ -778,7 +777,7 @@ void MainMenuLayer::MenuCallback(Ref* sender) {
     case ETag_World3: {
         const int world = tag - ETag_World1;
         if (!IsWorldOpen(world)) {
-            manager->PlaySound("disabled");
+            host.PlaySound("disabled");
             // World n opens when the last level of world n - 1 is finished.
             ShowWorldLockedHint(world);
             return;
@@ -796,14 +795,14 @@ void MainMenuLayer::MenuCallback(Ref* sender) {
         }
         return;
     }
-    manager->PlaySound("btn_tap");
+    host.PlaySound("btn_tap");
 }
 
 void MainMenuLayer::OnSelectLevelMenuCallback(int tag) {
-    GameManagerBase* manager = GameManagerBase::Instance();
+    MenuHost& host = MenuHost::Get();
     const int index = tag - ETag_FirstLevel;
     if (GetLevelStateShown(index) == ELevelState_Locked) {
-        manager->PlaySound("disabled");
+        host.PlaySound("disabled");
         // A level opens when the one before it is finished; the one to finish is the last
         // level before it that is open. With none, the world itself is not reached yet.
         int open = index - 1;
@@ -823,7 +822,7 @@ void MainMenuLayer::OnSelectLevelMenuCallback(int tag) {
     }
     m_iSelectedLevel = tag - (ETag_FirstLevel - 1);
     ShowMenu(EPage_None, false);
-    manager->PlaySound("btn_tap");
+    host.PlaySound("btn_tap");
 }
 
 void MainMenuLayer::OnBack() {
@@ -839,7 +838,7 @@ void MainMenuLayer::OnBack() {
     default:
         return;
     }
-    GameManagerBase::Instance()->PlaySound("btn_tap");
+    MenuHost::Get().PlaySound("btn_tap");
 }
 
 bool MainMenuLayer::onTouchBegan(Touch* touch, Event*) {
@@ -850,10 +849,10 @@ bool MainMenuLayer::onTouchBegan(Touch* touch, Event*) {
 }
 
 bool MainMenuLayer::OnPictureAreaTouch(const Vec2& location) {
-    GameManagerBase* manager = GameManagerBase::Instance();
-    const float k = manager->GetSizeScaleFactor();
+    MenuHost& host = MenuHost::Get();
+    const float k = host.GetSizeScaleFactor();
     if (m_iPage == EPage_Main || m_iPage == EPage_Options || m_iPage == EPage_Worlds) {
-        if (!manager->IsPointInSprite(location, m_pBoxesSprite, ScaleFactorDefault, true)) {
+        if (!host.IsPointInSprite(location, m_pBoxesSprite, ScaleFactorDefault, true)) {
             return false;
         }
         const Vec2 box = m_pBoxesSprite->getPosition();
@@ -865,18 +864,18 @@ bool MainMenuLayer::OnPictureAreaTouch(const Vec2& location) {
         } else {
             PlatformCalls::Get().OpenFacebookURL();
         }
-        manager->PlaySound("btn_tap");
+        host.PlaySound("btn_tap");
         return true;
     }
     if (m_iPage == EPage_About) {
-        const float S = manager->GetUserInterfaceStart();
+        const float S = host.GetUserInterfaceStart();
         if (location.x > (S + 780.0f) * k && location.x < (S + 1000.0f) * k &&
             location.y < 230.0f * k) {
             PlatformCalls::Get().OpenHomePageURL();
         } else {
             ShowMenu(EPage_Options, true);
         }
-        manager->PlaySound("btn_tap");
+        host.PlaySound("btn_tap");
         return true;
     }
     return false;

@@ -1,8 +1,9 @@
 #include "menus/tamsik_ad_layer.h"
 
 #include "app/app_config.h"
-#include "app/game_manager_base.h"
+#include "app/menu_host.h"
 #include "app/platform_calls.h"
+#include "common/units.h"
 #include "engine/core/touch.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/texture2d.h"
@@ -96,7 +97,6 @@ bool TamsikAdLayer::init() {
     if (!GameLayer::init()) {
         return false;
     }
-    GameManagerBase* manager = GameManagerBase::Instance();
     // Shown only through OnShow.
     setVisible(false);
 
@@ -117,8 +117,8 @@ bool TamsikAdLayer::init() {
     addChild(m_pCloseSprite, kCloseZ);
     Layout();
 
-    m_vCandidates =
-        GetCandidateTitles(manager->GetAndroidPlatform(), AppConfig::Instance()->getGameID());
+    m_vCandidates = GetCandidateTitles(MenuHost::Get().GetAndroidPlatform(),
+                                       AppConfig::Instance()->getGameID());
     SetUpRotation();
     return true;
 }
@@ -130,12 +130,12 @@ void TamsikAdLayer::OnScreenResolutionChanged(float width, float height) {
 
 // The overlay measures itself with the tablet metrics, whatever the game's own choice.
 void TamsikAdLayer::Layout() {
-    GameManagerBase* manager = GameManagerBase::Instance();
-    const float W = manager->GetDesignScreenWidthIPad();
-    const float H = manager->GetDesignScreenHeightIPad();
+    MenuHost& host = MenuHost::Get();
+    const float W = host.GetDesignScreenWidthIPad();
+    const float H = host.GetDesignScreenHeightIPad();
     setContentSize(Size(W, H));
     setAnchorPoint(Vec2(0.0f, 0.0f));
-    setScale(manager->GetSizeScaleFactorIPad());
+    setScale(host.GetSizeScaleFactorIPad());
     m_pBackgroundSprite->setTextureRect(Rect(0.0f, 0.0f, W, H));
     m_pBannerSprite->setPosition(std::trunc(W) * 0.5f, std::trunc(H) * 0.5f - 60.0f);
     PlaceButtons();
@@ -244,9 +244,9 @@ void TamsikAdLayer::OnHide() {
 }
 
 void TamsikAdLayer::Close() {
-    GameManagerBase* manager = GameManagerBase::Instance();
-    if (manager->m_pTamsikAdLayer == this) {
-        manager->HideTamsikAd();
+    MenuHost& host = MenuHost::Get();
+    if (host.GetTamsikAdLayer() == this) {
+        host.HideTamsikAd();
         return;
     }
     removeFromParentAndCleanup(false);
@@ -265,11 +265,11 @@ bool TamsikAdLayer::onTouchBegan(Touch* touch, Event*) {
     if (m_fInputLock > 0.0f) {
         return true;
     }
-    GameManagerBase* manager = GameManagerBase::Instance();
+    MenuHost& host = MenuHost::Get();
     const Vec2 location = touch->getLocation();
-    if (manager->IsPointInSprite(location, m_pCloseSprite, ScaleFactorIPad, true)) {
+    if (host.IsPointInSprite(location, m_pCloseSprite, ScaleFactorIPad, true)) {
         Close();
-    } else if (manager->IsPointInSprite(location, m_pBannerSprite, ScaleFactorIPad, true)) {
+    } else if (host.IsPointInSprite(location, m_pBannerSprite, ScaleFactorIPad, true)) {
         PlatformCalls::Get().OpenAppStore(m_iCurrentTitle, false);
     }
     return true;

@@ -2,8 +2,10 @@
 """Prints the folder-level include graph of the sources and fails on a cycle between folders.
 
 A folder is a top-level folder, or for game/ and tools/ (which only group) one level below.
-An edge A -> B means a file in A includes a header of B ("B/..."). Exit status 1 when the graph
-has a cycle (each one is printed), 2 on bad arguments, 0 otherwise.
+An edge A -> B means a file in A includes a header of B ("B/..."). Some headers are also kept
+from some folders (FORBIDDEN_INCLUDES). Exit status 1 when the graph has a cycle (each one is
+printed) or a file includes a header its folder may not (each file is named), 2 on bad
+arguments, 0 otherwise.
 
     scripts/include_graph.py [--root DIR] [--dot]
 """
@@ -18,6 +20,12 @@ SOURCE_SUFFIXES = (".h", ".cpp")
 # Build trees and generated or foreign files are not part of the house.
 SKIPPED_TOP = {".git", "node_modules"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+# (folders, headers): no file in these folders includes these headers. The play layer, the
+# menus and the services see the game manager through their narrow views (PlayHost,
+# LevelSelection, MenuHost, ServiceHost), never whole.
+FORBIDDEN_INCLUDES = [
+    (("game/play", "menus", "services"), ("app/game_manager.h", "app/game_manager_base.h")),
+]
 
 
 def folder_of(path):
@@ -34,9 +42,8 @@ def is_build_tree(root, top):
     return top.startswith("build") or os.path.exists(os.path.join(root, top, "CMakeCache.txt"))
 
 
-def collect_edges(root):
-    edges = {}
-    top_folders = {
+def house_folders(root):
+    return {
         name
         for name in os.listdir(root)
         if os.path.isdir(os.path.join(root, name))
@@ -44,6 +51,11 @@ def collect_edges(root):
         and name not in SKIPPED_TOP
         and not is_build_tree(root, name)
     }
+
+
+def source_files(root):
+    """(repository-relative path, included paths) of every source file of the house."""
+    top_folders = house_folders(root)
     for top in sorted(top_folders):
         for dirpath, dirnames, filenames in os.walk(os.path.join(root, top)):
             dirnames[:] = sorted(d for d in dirnames if d not in SKIPPED_TOP)
@@ -51,17 +63,32 @@ def collect_edges(root):
                 if not name.endswith(SOURCE_SUFFIXES):
                     continue
                 full = os.path.join(dirpath, name)
-                source = folder_of(os.path.relpath(full, root).replace(os.sep, "/"))
                 with open(full, encoding="utf-8", errors="replace") as f:
                     text = f.read()
-                for included in INCLUDE.findall(text):
-                    target = folder_of(included)
-                    if target is None or target.split("/")[0] not in top_folders:
-                        continue
-                    if target != source:
-                        edges.setdefault(source, set()).add(target)
-                edges.setdefault(source, set())
-    return edges
+                yield os.path.relpath(full, root).replace(os.sep, "/"), INCLUDE.findall(text)
+
+
+def collect(root):
+    """The folder graph ({folder: folders it includes}) and the forbidden includes, as
+    (file, header) pairs."""
+    top_folders = house_folders(root)
+    edges, forbidden = {}, []
+    for path, includes in source_files(root):
+        source = folder_of(path)
+        kept_from = set()
+        for folders, headers in FORBIDDEN_INCLUDES:
+            if source in folders:
+                kept_from.update(headers)
+        for included in includes:
+            if included in kept_from:
+                forbidden.append((path, included))
+            target = folder_of(included)
+            if target is None or target.split("/")[0] not in top_folders:
+                continue
+            if target != source:
+                edges.setdefault(source, set()).add(target)
+        edges.setdefault(source, set())
+    return edges, forbidden
 
 
 def find_cycles(edges):
@@ -107,7 +134,7 @@ def main():
         print(f"include_graph: --root {args.root}: not a folder", file=sys.stderr)
         return 2
 
-    edges = collect_edges(root)
+    edges, forbidden = collect(root)
     if args.dot:
         print("digraph includes {")
         for source in sorted(edges):
@@ -125,7 +152,9 @@ def main():
         for source in component:
             for target in sorted(edges[source] & set(component)):
                 print(f"  {source} includes {target}", file=sys.stderr)
-    return 1 if cycles else 0
+    for path, header in forbidden:
+        print(f"{path} includes {header}, which its folder may not see", file=sys.stderr)
+    return 1 if cycles or forbidden else 0
 
 
 if __name__ == "__main__":

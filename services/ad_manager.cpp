@@ -1,7 +1,7 @@
 #include "services/ad_manager.h"
 
 #include "app/app_config.h"
-#include "app/game_manager_base.h"
+#include "app/service_host.h"
 #include "services/ad_view.h"
 #include "services/java_host.h"
 #include "services/native_callback_target.h"
@@ -150,7 +150,7 @@ void AdManager::ShowVideoAd() {
                 CallJavaVoidMethod(VideoAdHelperClassPath(), network.show)) {
                 // Supersonic sends no did-show callback of its own.
                 if (GameManagerBase* manager = NativeCallbackTarget::Get()) {
-                    manager->OnVideoAdDidShow();
+                    ServiceHost::Get().OnVideoAdDidShow(manager);
                 }
                 return;
             }

@@ -1,7 +1,7 @@
 #include "services/ad_view.h"
 
 #include "app/app_config.h"
-#include "app/game_manager_base.h"
+#include "app/service_host.h"
 #include "engine/core/director.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/view.h"
@@ -25,7 +25,7 @@ float FrameWidth() {
 }
 
 bool IsPortrait() {
-    return GameManagerBase::Instance()->IsPortrait();
+    return ServiceHost::Get().IsPortrait();
 }
 
 void CallAdHelper(const char* method, const char* signature,
@@ -61,7 +61,7 @@ bool AdView::init() {
     m_fRetryCountdown = 0.0f;
     m_fRefreshCountdown = 0.0f;
     m_bSmallBannerFallback = false;
-    gIsTablet = GameManagerBase::Instance()->IsTablet();
+    gIsTablet = ServiceHost::Get().IsTablet();
     ScheduleFrameUpdate();
     setVisible(false);
     return true;

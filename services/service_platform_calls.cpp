@@ -1,6 +1,6 @@
 #include "services/service_platform_calls.h"
 
-#include "app/game_manager_base.h"
+#include "app/service_host.h"
 #include "services/ad_manager.h"
 #include "services/java_host.h"
 #include "services/native_callback_target.h"
@@ -15,7 +15,7 @@ ServicePlatformCalls* ServicePlatformCalls::Instance() {
 }
 
 void ServicePlatformCalls::AdManagerInit() {
-    NativeCallbackTarget::Set(GameManagerBase::Instance());
+    NativeCallbackTarget::Set(ServiceHost::Get().GetCallbackTarget());
     PlatformPlayServices::InstallUnlessReplaced();
     AdManager::Instance()->Init();
 }

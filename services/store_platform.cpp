@@ -1,6 +1,6 @@
 #include "services/store_platform.h"
 
-#include "app/game_manager_base.h"
+#include "app/service_host.h"
 #include "common/units.h"
 #include "services/java_host.h"
 #include "services/url_helper.h"
@@ -67,9 +67,9 @@ int StorePlatform::PlatformForPackageName(const char* packageName) {
 }
 
 int StorePlatform::GetAndroidPlatform() {
-    GameManagerBase* manager = GameManagerBase::Instance();
-    if (manager->GetStorePlatform() != EStorePlatform_Unknown) {
-        return manager->GetStorePlatform();
+    ServiceHost& host = ServiceHost::Get();
+    if (host.GetStorePlatform() != EStorePlatform_Unknown) {
+        return host.GetStorePlatform();
     }
     std::string package;
     if (!CallJavaStaticString(NativeExtensionsClassPath(), "getAppPackageName",
@@ -77,7 +77,7 @@ int StorePlatform::GetAndroidPlatform() {
         return EStorePlatform_Unknown;
     }
     const int platform = PlatformForPackageName(package.c_str());
-    manager->SetStorePlatform(platform);
+    host.SetStorePlatform(platform);
     return platform;
 }
 

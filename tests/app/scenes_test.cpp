@@ -349,7 +349,7 @@ TEST_F(AppTest, CrossPromotionIsShownOnTheFirstMenuEntryOnly) {
     m_app->applicationDidFinishLaunching();
     GameManager* manager = GameManager::Instance();
     GameRecorder* overlay = GameRecorder::create();
-    setRetained(manager->m_pTamsikAdLayer, static_cast<CommonLayer*>(overlay));
+    manager->SetTamsikAdLayer(overlay);
     Frames(3);
     ASSERT_TRUE(manager->IsSceneRunning(ESceneId_Menu));
     EXPECT_EQ(overlay->m_iShows, 1);

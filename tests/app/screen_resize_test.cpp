@@ -73,7 +73,7 @@ const Screen kScreens[] = {
     {"main menu under the overlay", true,
      [](MenuFixture& f) {
          Settle(f);
-         const Node* overlay = f.manager()->m_pTamsikAdLayer;
+         const Node* overlay = f.manager()->GetTamsikAdLayer();
          ASSERT_TRUE(overlay && overlay->getParent() && overlay->isVisible());
      }},
     {"options page", false,

@@ -45,7 +45,7 @@ protected:
     }
     GameManager* manager() const { return m_fixture->manager(); }
     TamsikAdLayer* overlay() const {
-        return dynamic_cast<TamsikAdLayer*>(manager()->m_pTamsikAdLayer);
+        return dynamic_cast<TamsikAdLayer*>(manager()->GetTamsikAdLayer());
     }
     // Closes the overlay and shows it again, as the next launch would; answers the title.
     int ShowAgain() {

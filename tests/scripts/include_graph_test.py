@@ -62,6 +62,35 @@ class IncludeGraphTest(unittest.TestCase):
         self.assertIn("cycle between folders: a <-> b", err)
         self.assertIn("b includes a", err)
 
+    def test_the_game_manager_is_kept_from_the_folders_with_a_view_of_it(self):
+        app = {"app/game_manager.h": '#include "app/game_manager_base.h"\n',
+               "app/game_manager_base.h": "\n", "app/menu_host.h": "\n"}
+        cases = [
+            ("the play layer, whole manager", "game/play/p.cpp", "app/game_manager.h", 1),
+            ("a menu, the manager's base", "menus/m.h", "app/game_manager_base.h", 1),
+            ("a service, whole manager", "services/s.cpp", "app/game_manager.h", 1),
+            ("a menu, its own view", "menus/m.cpp", "app/menu_host.h", 0),
+            # Folders without a view of their own may still see the manager.
+            ("the composition, whole manager", "assembly/a.cpp", "app/game_manager.h", 0),
+            ("the game world is not the play layer", "game/world/w.cpp",
+             "app/game_manager_base.h", 0),
+        ]
+        for name, path, header, expected in cases:
+            with self.subTest(name):
+                code, _, err = run(dict(app, **{path: f'#include "{header}"\n'}))
+                self.assertEqual(code, expected, err)
+                if expected:
+                    self.assertIn(f"{path} includes {header}", err)
+
+    def test_every_forbidden_include_is_named(self):
+        code, _, err = run({"app/game_manager.h": "\n", "app/game_manager_base.h": "\n",
+                            "menus/a.cpp": '#include "app/game_manager.h"\n',
+                            "services/b.cpp": '#  include "app/game_manager_base.h"\n'})
+        self.assertEqual(code, 1)
+        self.assertIn("menus/a.cpp includes app/game_manager.h", err)
+        self.assertIn("services/b.cpp includes app/game_manager_base.h", err)
+        self.assertNotIn("cycle", err)
+
     def test_a_missing_root_is_an_error_that_names_it(self):
         result = subprocess.run([sys.executable, SCRIPT, "--root", "/nonexistent/zorblet"],
                                 capture_output=True, text=True, check=False)
