@@ -140,31 +140,43 @@ await ready levels still
 xdotool mousemove --window "$window" 300 400 click 1
 await tutorial ready still
 key space
-# Play runs when the score line is bright: a tutorial or the pause menu dims it with the rest
-# of the screen (and jumps are not taken until the tutorial has faded out).
-bright_hud() {
+# The score line is bright while play runs: the tutorial and the pause menu dim it with the
+# rest of the screen.
+bright() {
   local white
-  white=$(convert "$shots/$1.png" -crop 220x40+10+10 +repage txt:- |
-    sed -nE 's/.*srgba?\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' |
+  white=$(convert "$1" txt:- | sed -nE 's/.*srgba?\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' |
     awk '$1 > 235 && $2 > 235 && $3 > 235 { n++ } END { print n + 0 }')
-  [ "$white" -ge 30 ] || { echo "the score line is still dimmed"; return 1; }
+  [ "$white" -ge 30 ]
 }
-await playing tutorial moving bright_hud
+score_line="220x40+10+10"
+bright_hud() {
+  convert "$shots/$1.png" -crop "$score_line" +repage "$work/score.png" && bright "$work/score.png" ||
+    { echo "the score line is still dimmed"; return 1; }
+}
+dimmed_hud() {
+  convert "$shots/$1.png" -crop "$score_line" +repage "$work/score.png" && ! bright "$work/score.png" ||
+    { echo "the score line is bright: no menu over the play screen"; return 1; }
+}
+# Jumps count once the tutorial has faded out. The player meets a spike about two seconds
+# later, so from here on only the score line is looked at until the game is paused: the
+# jump, one shot and the pause follow at once, and the shot is checked afterwards.
+end=$((SECONDS + timeout))
+until import -window "$window" -crop "$score_line" +repage "$work/score.png" 2>/dev/null &&
+  bright "$work/score.png"; do
+  [ "$SECONDS" -lt "$end" ] || fail "playing: the tutorial did not fade out (waited ${timeout} s)"
+done
 key Right
+import -window "$window" "$shots/jump.png" || fail "jump: no screenshot of the window"
+key Escape
 # The ground's dirt runs across the play screen below the player (the camera follows the
 # jump, so look for it along a column): a warm brown, far from the sky and the grass.
-ground() {
-  local brown
-  brown=$(convert "$shots/$1.png" -crop 1x340+512+400 +repage txt:- |
-    sed -nE 's/.*srgba?\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' |
-    awk '$1 > $3 + 40 && $1 > $2 { n++ } END { print n + 0 }')
-  [ "$brown" -ge 10 ] || { echo "no ground colour below the player ($brown brown pixels)"; return 1; }
-}
-await jump - moving ground
+brown=$(convert "$shots/jump.png" -crop 1x340+512+400 +repage txt:- |
+  sed -nE 's/.*srgba?\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' |
+  awk '$1 > $3 + 40 && $1 > $2 { n++ } END { print n + 0 }')
+[ "$brown" -ge 10 ] || fail "no ground colour below the player ($brown brown pixels)"
 # Pause, then quit. Without a window manager there is no close button to click; SIGTERM
 # reaches the game as the same quit event that a close button sends.
-key Escape
-await paused jump still
+await paused jump still dimmed_hud
 if [ "$(convert "$shots/jump.png" "$shots/paused.png" -metric AE -compare -format "%[distortion]" info: 2>/dev/null || echo 0)" = "0" ]; then
   fail "Escape did not open the pause menu"
 fi
