@@ -136,38 +136,40 @@ key Return
 await levels worlds still
 key Return
 await ready levels still
-# Tap to start with the mouse, the tutorial away with Space, then jump with the keys.
-xdotool mousemove --window "$window" 300 400 click 1
-await tutorial ready still
-key space
-# The score line is bright while play runs: the tutorial and the pause menu dim it with the
-# rest of the screen.
-bright() {
-  local white
-  white=$(convert "$1" txt:- | sed -nE 's/.*srgba?\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' |
-    awk '$1 > 235 && $2 > 235 && $3 > 235 { n++ } END { print n + 0 }')
-  [ "$white" -ge 30 ]
-}
+# The score line is bright while play runs, and on the tap-to-start message; the tutorial,
+# the pause menu and a lost run dim it with the rest of the screen.
 score_line="220x40+10+10"
+bright() { awk -v f="$(convert "$1" -colorspace gray -threshold 92% -format "%[fx:mean]" info:)" 'BEGIN { exit !(f > 0.05) }'; }
 bright_hud() {
   convert "$shots/$1.png" -crop "$score_line" +repage "$work/score.png" && bright "$work/score.png" ||
     { echo "the score line is still dimmed"; return 1; }
 }
-dimmed_hud() {
-  convert "$shots/$1.png" -crop "$score_line" +repage "$work/score.png" && ! bright "$work/score.png" ||
-    { echo "the score line is bright: no menu over the play screen"; return 1; }
-}
-# Jumps count once the tutorial has faded out. The player meets a spike about two seconds
-# later, so from here on only the score line is looked at until the game is paused: the
-# jump, one shot and the pause follow at once, and the shot is checked afterwards.
-end=$((SECONDS + timeout))
-until import -window "$window" -crop "$score_line" +repage "$work/score.png" 2>/dev/null &&
-  bright "$work/score.png"; do
-  [ "$SECONDS" -lt "$end" ] || fail "playing: the tutorial did not fade out (waited ${timeout} s)"
+# Tap to start with the mouse, the tutorial away with Space, then jump with the keys.
+xdotool mousemove --window "$window" 300 400 click 1
+await tutorial ready still
+# Jumps count once the tutorial has faded out, and the player meets a spike about two seconds
+# later: from here to the pause only the score line is looked at, and the jump's shot is
+# checked afterwards. Should a starved machine still be too slow for that, the player loses
+# the run and the test plays the next one, as a player would.
+for attempt in 1 2 3 4 5; do
+  key space
+  end=$((SECONDS + timeout))
+  until import -window "$window" -crop "$score_line" +repage "$work/score.png" 2>/dev/null &&
+    bright "$work/score.png"; do
+    [ "$SECONDS" -lt "$end" ] || fail "playing: the tutorial did not fade out (waited ${timeout} s)"
+  done
+  key Right
+  import -window "$window" "$shots/jump.png" || fail "jump: no screenshot of the window"
+  key Escape
+  # The pause menu holds still over the dimmed play screen; a lost run ends on the bright
+  # tap-to-start message instead.
+  await paused jump still
+  bright_hud paused >/dev/null || break
+  [ "$attempt" -lt 5 ] || fail "Escape did not open the pause menu (the run was lost $attempt times)"
+  echo "run $attempt lost before the pause; playing again"
+  xdotool mousemove --window "$window" 300 400 click 1
+  await tutorial paused still
 done
-key Right
-import -window "$window" "$shots/jump.png" || fail "jump: no screenshot of the window"
-key Escape
 # The ground's dirt runs across the play screen below the player (the camera follows the
 # jump, so look for it along a column): a warm brown, far from the sky and the grass.
 brown=$(convert "$shots/jump.png" -crop 1x340+512+400 +repage txt:- |
@@ -176,7 +178,6 @@ brown=$(convert "$shots/jump.png" -crop 1x340+512+400 +repage txt:- |
 [ "$brown" -ge 10 ] || fail "no ground colour below the player ($brown brown pixels)"
 # Pause, then quit. Without a window manager there is no close button to click; SIGTERM
 # reaches the game as the same quit event that a close button sends.
-await paused jump still dimmed_hud
 if [ "$(convert "$shots/jump.png" "$shots/paused.png" -metric AE -compare -format "%[distortion]" info: 2>/dev/null || echo 0)" = "0" ]; then
   fail "Escape did not open the pause menu"
 fi
