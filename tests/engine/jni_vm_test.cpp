@@ -1,15 +1,14 @@
 #include "engine/system/jni_helper.h"
 
 #include "engine/base/log.h"
+#include "tests/support/jni_local_references.h"
+#include "tests/support/stdout_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -145,37 +144,54 @@ TEST(JniHelperVmTest, OtherThreadsAreAttachedWithTheirOwnEnvironment) {
     EXPECT_TRUE(found);
 }
 
-// -Xcheck:jni warns on stdout when a thread holds more local references than its capacity
-// or a pending exception goes unchecked; a thousand lookups must cause neither.
+// The references a thread holds are counted by the VM itself (a JDK's -Xcheck:jni may or may
+// not warn about a leak), inside a local frame as a native callback would have; -Xcheck:jni
+// must not warn either (a pending exception left unchecked). A single reference a lookup
+// forgets shows as a thousand.
+long LocalReferencesLeftBy(const std::function<void()>& rounds, std::string* printed) {
+    JNIEnv* env = JniHelper::getEnv();
+    EXPECT_EQ(env->PushLocalFrame(16), 0);
+    StdoutCapture capture("jni");
+    const long before = LiveLocalReferences(JniHelper::getJavaVM(), env);
+    rounds();
+    const long after = LiveLocalReferences(JniHelper::getJavaVM(), env);
+    *printed = capture.Finish();
+    env->PopLocalFrame(nullptr);
+    return before < 0 || after < 0 ? -1 : after - before;
+}
+
 TEST(JniHelperVmTest, LookupsLeaveNoLocalReferences) {
-    std::fflush(stdout);
-    std::string capture = "/tmp/zorblet_jni_" + std::to_string(::getpid()) + ".txt";
+    std::string printed;
+    const long leaked = LocalReferencesLeftBy(
+        [] {
+            for (int i = 0; i < 100; ++i)
+                JniHelper::newStringUTF(JniHelper::getEnv(), "leak");
+        },
+        &printed);
+    ASSERT_EQ(leaked, 100) << "the count sees every leaked reference";
+
     int logLines = 0;
     setEngineLogHook([&](const std::string&) { ++logLines; });
-    int saved = ::dup(1);
-    std::FILE* out = std::fopen(capture.c_str(), "w");
-    ::dup2(::fileno(out), 1);
-    for (int i = 0; i < 1000; ++i) {
-        JniMethodInfo info;
-        if (JniHelper::getStaticMethodInfo(info, "java/lang/Integer", "valueOf",
-                                           "(I)Ljava/lang/Integer;"))
-            JniHelper::deleteLocalRefs(info);
-        JniHelper::getStaticMethodInfo(info, "java/lang/Integer", "missing", "()V");
-        jstring s = JniHelper::newStringUTF(JniHelper::getEnv(), "x");
-        JniHelper::jstring2string(s);
-        JniHelper::deleteLocalRef(JniHelper::getEnv(), s);
-    }
-    std::fflush(stdout);
-    ::dup2(saved, 1);
-    ::close(saved);
-    std::fclose(out);
+    const long left = LocalReferencesLeftBy(
+        [] {
+            for (int i = 0; i < 1000; ++i) {
+                JniMethodInfo info;
+                if (JniHelper::getStaticMethodInfo(info, "java/lang/Integer", "valueOf",
+                                                   "(I)Ljava/lang/Integer;"))
+                    JniHelper::deleteLocalRefs(info);
+                JniHelper::getStaticMethodInfo(info, "java/lang/Integer", "missing", "()V");
+                JniHelper::getStaticMethodInfo(info, "com/tamsik/extensions/NoSuchHelper",
+                                               "isTablet", "()Z");
+                jstring s = JniHelper::newStringUTF(JniHelper::getEnv(), "x");
+                JniHelper::jstring2string(s);
+                JniHelper::deleteLocalRef(JniHelper::getEnv(), s);
+            }
+        },
+        &printed);
     setEngineLogHook({});
-    EXPECT_EQ(logLines, 1000) << "each failed lookup is logged";
-    std::ifstream in(capture);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::remove(capture.c_str());
-    EXPECT_EQ(text.str().find("WARNING"), std::string::npos) << text.str();
+    EXPECT_EQ(left, 0) << "local references the lookups left behind";
+    EXPECT_EQ(logLines, 2000) << "each failed lookup is logged";
+    EXPECT_EQ(printed.find("WARNING"), std::string::npos) << printed.substr(0, 2000);
 }
 
 } // namespace

@@ -14,11 +14,11 @@
 #include "services/ad_manager.h"
 #include "services/social_gaming_manager.h"
 #include "services/store_platform.h"
+#include "tests/support/jni_local_references.h"
 #include "tests/support/stdout_capture.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
-#include <jvmti.h>
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -372,57 +372,6 @@ TEST_F(JvmHostTest, AFailureInsideTheRequestDoesNotRecurse) {
     EXPECT_EQ(printed.find("WARNING"), std::string::npos) << printed;
 }
 
-// The JNI local references this thread holds, as the VM itself lists them: the heap walk
-// reports every live local reference slot as a root, whichever calls made it and whatever
-// -Xcheck:jni of this JDK build prints or not.
-jlong CurrentThreadId() {
-    jclass cls = g_pEnv->FindClass("java/lang/Thread");
-    jmethodID current = g_pEnv->GetStaticMethodID(cls, "currentThread", "()Ljava/lang/Thread;");
-    jmethodID getId = g_pEnv->GetMethodID(cls, "getId", "()J");
-    jobject thread = g_pEnv->CallStaticObjectMethod(cls, current);
-    EXPECT_FALSE(g_pEnv->ExceptionCheck());
-    const jlong id = g_pEnv->CallLongMethod(thread, getId);
-    EXPECT_FALSE(g_pEnv->ExceptionCheck());
-    g_pEnv->DeleteLocalRef(thread);
-    g_pEnv->DeleteLocalRef(cls);
-    return id;
-}
-
-struct LocalRootCount {
-    jlong threadId = 0;
-    long count = 0;
-};
-
-jint JNICALL CountLocalRoot(jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo* info, jlong,
-                            jlong, jlong, jlong*, jlong*, jint, void* data) {
-    auto* tally = static_cast<LocalRootCount*>(data);
-    if (kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL && info->jni_local.thread_id == tally->threadId) {
-        ++tally->count;
-    }
-    return 0; // roots only: nothing below them is visited
-}
-
-long LiveLocalReferences() {
-    jvmtiEnv* jvmti = nullptr;
-    if (g_pVm->GetEnv(reinterpret_cast<void**>(&jvmti), JVMTI_VERSION_1_2) != JNI_OK) {
-        ADD_FAILURE() << "no JVMTI in this VM";
-        return -1;
-    }
-    jvmtiCapabilities wanted{};
-    wanted.can_tag_objects = 1; // what the heap walk needs
-    jvmtiHeapCallbacks callbacks{};
-    callbacks.heap_reference_callback = &CountLocalRoot;
-    LocalRootCount tally;
-    tally.threadId = CurrentThreadId();
-    jvmtiError error = jvmti->AddCapabilities(&wanted);
-    if (error == JVMTI_ERROR_NONE) {
-        error = jvmti->FollowReferences(0, nullptr, nullptr, &callbacks, &tally);
-    }
-    jvmti->DisposeEnvironment();
-    EXPECT_EQ(error, JVMTI_ERROR_NONE) << "JVMTI heap walk";
-    return error == JVMTI_ERROR_NONE ? tally.count : -1;
-}
-
 std::function<void()> g_rounds;
 
 void JNICALL RunRounds(JNIEnv*, jclass) {
@@ -440,9 +389,9 @@ long LocalReferencesLeftBy(std::function<void()> rounds, std::string* printed = 
     jmethodID run = g_pEnv->GetStaticMethodID(cls, "run", "()V");
     long left = 0;
     g_rounds = [&left, rounds = std::move(rounds)] {
-        const long before = LiveLocalReferences();
+        const long before = LiveLocalReferences(g_pVm, g_pEnv);
         rounds();
-        left = LiveLocalReferences() - before;
+        left = LiveLocalReferences(g_pVm, g_pEnv) - before;
     };
     StdoutCapture capture("jvm");
     g_pEnv->CallStaticVoidMethod(cls, run);
