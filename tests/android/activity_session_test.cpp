@@ -16,6 +16,7 @@
 #include "game/play/play_layer.h"
 #include "menus/main_menu_layer.h"
 #include "tests/support/egl_pbuffer.h"
+#include "tests/support/jni_strings.h"
 #include "tests/support/stdout_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -147,21 +148,8 @@ bool DriveBoolean(const char* method) {
 }
 
 std::vector<std::string> TakeOpenedLinks() {
-    jclass cls = g_pEnv->FindClass("com/tamsik/zorblet/SessionDriver");
-    jmethodID id = g_pEnv->GetStaticMethodID(cls, "takeOpenedLinks", "()[Ljava/lang/String;");
-    auto array = static_cast<jobjectArray>(g_pEnv->CallStaticObjectMethod(cls, id));
-    EXPECT_FALSE(g_pEnv->ExceptionCheck());
-    std::vector<std::string> out;
-    for (jsize i = 0; array != nullptr && i < g_pEnv->GetArrayLength(array); ++i) {
-        auto item = static_cast<jstring>(g_pEnv->GetObjectArrayElement(array, i));
-        const char* chars = g_pEnv->GetStringUTFChars(item, nullptr);
-        out.emplace_back(chars);
-        g_pEnv->ReleaseStringUTFChars(item, chars);
-        g_pEnv->DeleteLocalRef(item);
-    }
-    g_pEnv->DeleteLocalRef(array);
-    g_pEnv->DeleteLocalRef(cls);
-    return out;
+    return TakeStaticStrings(g_pEnv, g_pEnv->FindClass("com/tamsik/zorblet/SessionDriver"),
+                             "takeOpenedLinks");
 }
 
 bool Frames(int n) {

@@ -15,6 +15,7 @@
 #include "services/social_gaming_manager.h"
 #include "services/store_platform.h"
 #include "tests/support/jni_local_references.h"
+#include "tests/support/jni_strings.h"
 #include "tests/support/stdout_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -148,21 +149,7 @@ void SetPackageName(const char* package) {
 }
 
 Lines TakeJavaCalls() {
-    jclass cls = FindTestClass("com/tamsik/extensions/CallLog");
-    jmethodID id = g_pEnv->GetStaticMethodID(cls, "take", "()[Ljava/lang/String;");
-    auto array = static_cast<jobjectArray>(g_pEnv->CallStaticObjectMethod(cls, id));
-    EXPECT_FALSE(g_pEnv->ExceptionCheck());
-    Lines out;
-    for (jsize i = 0; array != nullptr && i < g_pEnv->GetArrayLength(array); ++i) {
-        auto item = static_cast<jstring>(g_pEnv->GetObjectArrayElement(array, i));
-        const char* chars = g_pEnv->GetStringUTFChars(item, nullptr);
-        out.emplace_back(chars);
-        g_pEnv->ReleaseStringUTFChars(item, chars);
-        g_pEnv->DeleteLocalRef(item);
-    }
-    g_pEnv->DeleteLocalRef(array);
-    g_pEnv->DeleteLocalRef(cls);
-    return out;
+    return TakeStaticStrings(g_pEnv, FindTestClass("com/tamsik/extensions/CallLog"), "take");
 }
 
 // The library loaded by the VM, the game started through the entry function as on a device.
