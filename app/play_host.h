@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/game_manager_base.h"
 #include "app/progress_record_ref.h"
+#include "app/scale_factor.h"
+#include "engine/base/types.h"
 
 class GameScene;
 class Node;
