@@ -85,13 +85,17 @@ PlayLayer* BenchGame::GetPlayLayer() const {
     return PlayLayer::Current();
 }
 
-void BenchGame::Play(int world, int level) {
+void BenchGame::OpenAndPlay(int world, int level) {
     GameManager* gm = GameManager::Instance();
     for (int w = 0; w < kWorldCount; ++w)
-        gm->m_bWorldUnlocked[w] = true;
-    gm->m_iLevelState[world][level - 1] = ELevelState_Open;
+        gm->UnlockWorld(w);
+    gm->OpenLevel(world, level);
     gm->PlayLevel(world, level);
     m_pHarness->step(1);
+}
+
+void BenchGame::Play(int world, int level) {
+    OpenAndPlay(world, level);
     TapToPlay();
 }
 
@@ -108,12 +112,7 @@ bool BenchGame::PlayScheduled(int world, int level) {
         m_schedule.emplace_back(input.frame, input.big);
     m_bScheduled = true;
     m_iJumpInterval = 0;
-    GameManager* gm = GameManager::Instance();
-    for (int w = 0; w < kWorldCount; ++w)
-        gm->m_bWorldUnlocked[w] = true;
-    gm->m_iLevelState[world][level - 1] = ELevelState_Open;
-    gm->PlayLevel(world, level);
-    m_pHarness->step(1);
+    OpenAndPlay(world, level);
     StartAttempt();
     return true;
 }

@@ -59,6 +59,8 @@ public:
     static std::string AssetsDir();
 
 private:
+    // Unlocks every world, opens the level and starts it, as the player's level pick does.
+    void OpenAndPlay(int world, int level);
     void TapToPlay(FrameStats* times = nullptr);
     void StartAttempt();
     void StepTimed(FrameStats* times);
